@@ -1,0 +1,58 @@
+# Compiler settings and the few helper functions every folder's CMakeLists.txt uses.
+
+option(CAMINOVA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+# The static libraries end up inside the loadable module.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -fno-semantic-interposition)
+# Coordinates are stored in files and decide ties in the triangulation, so they must not depend on whether
+# the compiler fuses a multiplication with an addition.
+add_compile_options(-ffp-contract=off)
+
+if(CAMINOVA_SANITIZE)
+    add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow
+                        -fno-sanitize-recover=all)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Headers are always included by their path from the repository root.
+include_directories(${PROJECT_SOURCE_DIR})
+
+# caminova_library(<name> [SHARED] SOURCES <files> [LINK <libraries>] [LINK_PRIVATE <libraries>])
+function(caminova_library name)
+    cmake_parse_arguments(ARG "SHARED" "" "SOURCES;LINK;LINK_PRIVATE" ${ARGN})
+    if(ARG_SHARED)
+        add_library(${name} SHARED ${ARG_SOURCES})
+    else()
+        add_library(${name} STATIC ${ARG_SOURCES})
+    endif()
+    target_link_libraries(${name} PUBLIC ${ARG_LINK} PRIVATE ${ARG_LINK_PRIVATE})
+endfunction()
+
+# caminova_test(<name> [GUI] SOURCES <files> LINK <libraries>)
+# A GoogleTest program whose cases ctest runs one by one. GUI gives it an offscreen QApplication and QtTest.
+function(caminova_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINK" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK} $<IF:$<BOOL:${ARG_GUI}>,test_main_gui,test_main>)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 120)
+endfunction()
+
+# caminova_benchmark(<name> SOURCES <files> LINK <libraries>)
+function(caminova_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench-bin)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK} bench_support benchmark::benchmark_main)
+endfunction()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/geometry/Point3.h"
+
+#include <cstdint>
+
+/// Converts between degrees and UTM metres on WGS84 or International 1924.
+/// Zones are plain 6-degree bands, and there is no false northing: south of the equator Y is negative.
+class CGeoUTM {
+public:
+    explicit CGeoUTM(bool Hayford = false);
+
+    /// Switches to International 1924 (true) or WGS84 (false).
+    void CambiarElipsoide(bool Hayford);
+
+    /// The zone, 1 to 60, of a longitude. A western border meridian belongs to the zone west of it.
+    static std::int16_t DameHuso(double M);
+
+    /// Converts in the zone `huso` when `forzar` is set, else in the point's own zone, which is written back.
+    void GeograficasUTM(double lat, double lon, double& x, double& y, std::int16_t& huso, bool forzar) const;
+
+    void UTMGeograficas(double x, double y, std::int16_t huso, double& lat, double& lon) const;
+
+    /// Places latitude L, longitude M and height `zeta` on the simple globe used for drawing, whose radius
+    /// falls linearly from the equator to the poles.
+    void GeograficasElipsoide(double L, double M, double zeta, double& RX, double& RY, double& RZ) const;
+    void GeograficasElipsoide(double L, double M, double zeta, Point3& punto) const;
+
+private:
+    /// The northing of a latitude (radians) on the central meridian.
+    double Calcula_T1(double phi) const;
+
+    /// The footpoint latitude (radians) of a northing; 0, with a message, beyond the poles.
+    double encontrar_fi(double y) const;
+
+    /// The radius of curvature across the meridian, times the scale factor.
+    double scaledNormalRadius(double sinPhi) const;
+
+    double semiejeMayor = 0.0;
+    double semiejeMenor = 0.0;
+    double excentricidad = 0.0;
+    double excentricidad2 = 0.0; ///< The second eccentricity, not a square.
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/base/LinkedList.h"
+
+#include <algorithm>
+#include <cstdint>
+
+/// The list of a trail's track points or way points. It knows its highest `id`, so that giving each new
+/// point the next one does not walk the list.
+///
+/// That holds as long as an `id` is only changed on the point added last, which is how ids are given: by
+/// the creation stamp, or right after it.
+template <class Point>
+class PointList : private LinkedList<Point> {
+    using List = LinkedList<Point>;
+
+public:
+    PointList() = default;
+    PointList(PointList&& other) noexcept { *this = std::move(other); }
+    PointList& operator=(PointList&& other) noexcept
+    {
+        List::operator=(std::move(other));
+        ids_ = std::exchange(other.ids_, {});
+        return *this;
+    }
+
+    using List::at, List::begin, List::empty, List::end, List::first, List::indexOf, List::last,
+        List::reverse, List::size;
+
+    Point* insertBefore(Point* next, std::unique_ptr<Point> point)
+    {
+        ids_.settled = highestKnownId();
+        return ids_.newest = List::insertBefore(next, std::move(point));
+    }
+
+    Point* append(std::unique_ptr<Point> point) { return insertBefore(nullptr, std::move(point)); }
+
+    Point* erase(Point* point)
+    {
+        if (point == ids_.newest)
+            ids_.newest = nullptr;
+        else if (point && point->id >= ids_.settled)
+            ids_.stale = true;
+        return List::erase(point);
+    }
+
+    void clear() { *this = PointList(); }
+
+    /// The highest `id` of the list; 0 when it is empty.
+    std::int32_t highestId()
+    {
+        if (std::exchange(ids_.stale, false)) {
+            ids_.settled = kNoId;
+            for (const Point& point : *this) {
+                if (&point != ids_.newest)
+                    ids_.settled = std::max(ids_.settled, point.id);
+            }
+        }
+        const std::int32_t highest = highestKnownId();
+        return highest == kNoId ? 0 : highest;
+    }
+
+    /// Ids at or below this value do not count.
+    static constexpr std::int32_t kNoId = -100000000;
+
+private:
+    std::int32_t highestKnownId() const
+    {
+        return ids_.newest ? std::max(ids_.settled, ids_.newest->id) : ids_.settled;
+    }
+
+    struct Ids {
+        Point* newest = nullptr;      ///< Added last; its id may still change, so it is read each time.
+        std::int32_t settled = kNoId; ///< The highest id of all the other points...
+        bool stale = false;           ///< ...unless the point that had it was erased.
+    } ids_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/base/ByteLayout.h"
+
+#include <QSaveFile>
+
+#include <utility>
+#include <vector>
+
+/// Writes little-endian values and records into a file that replaces the old one only on commit().
+/// Failures are remembered, so a writer needs no check until the end.
+class ByteWriter {
+public:
+    explicit ByteWriter(const QString& path);
+
+    bool isOpen() const { return file_.isOpen(); }
+
+    template <class T>
+    void write(const T& value)
+    {
+        storeBytes(value, claim(storedSize<T>));
+    }
+
+    /// Writes 8-bit text as it is, with no terminator.
+    void writeText(std::string_view text)
+    {
+        std::ranges::copy(text, reinterpret_cast<char*>(claim(text.size())));
+    }
+
+    /// True when every byte is in the file at `path`; otherwise the previous file is left as it was.
+    [[nodiscard]] bool commit();
+
+private:
+    std::byte* claim(std::size_t size)
+    {
+        if (buffer_.size() - used_ < size) {
+            flush();
+            buffer_.resize(std::max(buffer_.size(), size));
+        }
+        return buffer_.data() + std::exchange(used_, used_ + size);
+    }
+
+    void flush();
+
+    QSaveFile file_;
+    std::vector<std::byte> buffer_;
+    std::size_t used_ = 0;
+    bool good_;
+};

@@ -1,0 +1,125 @@
+#include "platform/base/NumberText.h"
+
+#include "platform/base/Unicode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return locale;
+}
+
+template <class Char>
+bool isDigit(Char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// Removes leading blanks and one sign; true when that sign is '-'.
+template <class Char>
+bool takeSign(std::basic_string_view<Char>& text)
+{
+    while (!text.empty() && (text[0] == ' ' || (text[0] >= '\t' && text[0] <= '\r')))
+        text.remove_prefix(1);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    return negative;
+}
+
+template <class Char>
+std::optional<std::int32_t> parseIntOf(std::basic_string_view<Char> text)
+{
+    const bool negative = takeSign(text);
+    if (text.empty() || !isDigit(text[0]))
+        return std::nullopt;
+    const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + negative;
+    std::int64_t magnitude = 0;
+    for (; !text.empty() && isDigit(text[0]); text.remove_prefix(1))
+        magnitude = std::min(limit, magnitude * 10 + (text[0] - '0'));
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+} // namespace
+
+std::string formatUtf8List(const char* format, std::va_list arguments)
+{
+    const locale_t previous = uselocale(cLocale());
+    char* text = nullptr;
+    const int length = vasprintf(&text, format, arguments);
+    uselocale(previous);
+    if (length < 0)
+        return {};
+    std::string result(text, static_cast<std::size_t>(length));
+    std::free(text);
+    return result;
+}
+
+std::string formatUtf8(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::string text = formatUtf8List(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+QString formatText(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    const std::string text = formatUtf8List(format, arguments);
+    va_end(arguments);
+    return fromUtf8(text);
+}
+
+void appendFixed(std::string& out, double value, int decimals)
+{
+    char digits[64];
+    const auto [end, error] =
+        std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, decimals);
+    if (error == std::errc{})
+        out.append(digits, end);
+    else
+        out += formatUtf8("%.*f", decimals, value);
+}
+
+std::optional<double> parseDouble(std::string_view text)
+{
+    const bool negative = takeSign(text);
+    if (text.empty() || !(isDigit(text[0]) || text[0] == '.'))
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::invalid_argument)
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        // from_chars does not tell an overflow from an underflow; strtod does.
+        value = std::min(strtod_l(std::string(text.data(), end).c_str(), nullptr, cLocale()),
+                         std::numeric_limits<double>::max());
+    }
+    return negative ? -value : value;
+}
+
+std::optional<double> parseDouble(QStringView text)
+{
+    return parseDouble(std::string_view(toUtf8(text)));
+}
+
+std::optional<std::int32_t> parseInt(std::string_view text)
+{
+    return parseIntOf(text);
+}
+
+std::optional<std::int32_t> parseInt(QStringView text)
+{
+    return parseIntOf(toView(text));
+}
