@@ -1,0 +1,71 @@
+#include "platform/win/ChildProcess.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
+
+using namespace std::chrono_literals;
+using enum ProcessResult::Status;
+
+namespace {
+
+bool appears(const QString& path)
+{
+    for (const QDeadlineTimer deadline(30s); !QFile::exists(path) && !deadline.hasExpired();)
+        QThread::msleep(5);
+    return QFile::exists(path);
+}
+
+TEST(ChildProcess, PassesArgumentsAsTheyStand)
+{
+    const QTemporaryDir folder;
+    const QString name = "a \"b\"; $(touch c) `d` * ñ";
+
+    EXPECT_TRUE(ChildProcess::run("touch", {folder.filePath(name)}).succeeded());
+
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+}
+
+TEST(ChildProcess, TellsHowTheProgramEnded)
+{
+    const struct {
+        QString program;
+        QStringList arguments;
+        ProcessResult expected;
+    } cases[] = {
+        {"sh", {"-c", "exit 3"}, {Exited, 3}},
+        {"sh", {"-c", "kill -KILL $$"}, {Crashed}},
+        {"/no/such/program", {}, {NotStarted}},
+        {"cat", {}, {Exited, 0}}, // A program that asks a question must not wait for the answer.
+    };
+    for (const auto& [program, arguments, expected] : cases) {
+        SCOPED_TRACE(qPrintable(program + ' ' + arguments.join(' ')));
+        const ProcessResult result = ChildProcess::run(program, arguments);
+        EXPECT_EQ(result.status, expected.status);
+        EXPECT_EQ(result.exitCode, expected.exitCode);
+    }
+}
+
+TEST(ChildProcess, LeavesAProgramThatOutlastsTheLimitToFinish)
+{
+    const QTemporaryDir folder;
+    const QString script = R"(until [ -e "$0/go" ]; do sleep 0.01; done; touch "$0/done")";
+
+    EXPECT_EQ(ChildProcess::run("sh", {"-c", script, folder.path()}, 20ms).status, StillRunning);
+
+    writeFile(folder.filePath("go"), {});
+    EXPECT_TRUE(appears(folder.filePath("done")));
+}
+
+TEST(ChildProcess, StartsAProgramWithoutWaiting)
+{
+    const QTemporaryDir folder;
+
+    EXPECT_FALSE(ChildProcess::start("/no/such/program", {}));
+    EXPECT_TRUE(ChildProcess::start("touch", {folder.filePath("started")}));
+    EXPECT_TRUE(appears(folder.filePath("started")));
+}
+
+} // namespace
