@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "tests/support/LoopbackHttpServer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -79,6 +81,8 @@ TemporaryHome::TemporaryHome()
     qputenv("HOME", QFile::encodeName(path()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path()));
     qputenv("no_proxy", "127.0.0.1");
+    for (const char* name : {"http_proxy", "https_proxy"})
+        qputenv(name, LoopbackHttpServer::refusingUrl().toLatin1());
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qunsetenv(name);
 }

@@ -25,8 +25,8 @@ void writeFile(const QString& path, const QByteArray& content);
 /// Fails the test unless the program exits with 0.
 QByteArray runTool(const QString& program, const QStringList& arguments, const QByteArray& input = {});
 
-/// Points HOME and the XDG folders at an empty temporary folder for the rest of the process, and keeps
-/// requests to 127.0.0.1 away from any proxy. Every test program starts with one.
+/// Points HOME and the XDG folders at an empty temporary folder for the rest of the process, and makes
+/// requests to any host but 127.0.0.1 fail at a dead proxy. Every test program starts with one.
 class TemporaryHome : public QTemporaryDir {
 public:
     TemporaryHome();
