@@ -1,0 +1,113 @@
+#include "core/settings/CDirIni.h"
+
+#include "core/language/LeeString.h"
+#include "core/settings/CDefectoMenu.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/Unicode.h"
+#include "platform/win/KnownFolders.h"
+
+#include <QDateTime>
+#include <QDir>
+
+#include <array>
+
+namespace {
+
+constexpr int kFirstOfficeVersion = 8;
+constexpr int kLastOfficeVersion = 17;
+constexpr std::size_t kMaxMonthBytes = 19;
+
+QString programFolderUnder(const QString& base)
+{
+    return QDir(base).filePath("Talvo/Caminova");
+}
+
+QString tileFolder(const QString& source)
+{
+    return QDir(programFolderUnder(KnownFolders::userData())).filePath("Terrain/" + source);
+}
+
+QStringList officeFolders(const QString& programFiles)
+{
+    const QString stem = QDir(programFiles).filePath("Microsoft Office/Office");
+    QStringList folders{stem + '/'};
+    for (int version = kFirstOfficeVersion; version <= kLastOfficeVersion; ++version)
+        folders.append(stem + QString::number(version) + '/');
+    return folders;
+}
+
+std::string monthName(int month)
+{
+    constexpr std::array names{"Enero de",      "Febrero de", "Marzo de",     "Abril de",
+                               "Mayo de",       "Junio de",   "Julio de",     "Agosto de",
+                               "Septiembre de", "Octubre de", "Noviembre de", "Diciembre de"};
+    return std::string(cutText(toUtf8(LeeString(names[month - 1])), kMaxMonthBytes));
+}
+
+} // namespace
+
+QString CDirIni::sharedInstallFolder()
+{
+    return QDir(CDefectoMenu().programFiles32).filePath("Talvo");
+}
+
+QString CDirIni::installDefaultsFile()
+{
+    return QDir(sharedInstallFolder()).filePath("rUvad.dft");
+}
+
+QString CDirIni::programFolder()
+{
+    return programFolderUnder(CDefectoMenu().programFiles32);
+}
+
+QString CDirIni::languageFile()
+{
+    return QDir(programFolder()).filePath("Caminova.lng");
+}
+
+QString CDirIni::userProgramFolder()
+{
+    return programFolderUnder(KnownFolders::userConfig());
+}
+
+QString CDirIni::settingsFile()
+{
+    return QDir(userProgramFolder()).filePath("Caminova.dft");
+}
+
+QString CDirIni::srtm1Folder()
+{
+    return tileFolder("SRTM1");
+}
+
+QString CDirIni::srtm3Folder()
+{
+    return tileFolder("SRTM3");
+}
+
+QString CDirIni::dataFolder()
+{
+    return QDir(KnownFolders::documents()).filePath("Caminova");
+}
+
+QStringList CDirIni::spreadsheetFolderCandidates()
+{
+    const CDefectoMenu install;
+    QStringList candidates;
+    if (install.sistema64 && !install.programFiles64.isEmpty())
+        candidates = officeFolders(install.programFiles64);
+    return candidates + officeFolders(install.programFiles32);
+}
+
+bool CDirIni::holdsSpreadsheetProgram(const QString& folder)
+{
+    return QDir(folder).exists("Excel.exe");
+}
+
+QString CDirIni::FechaPrograma()
+{
+    const QFileInfo stamp(QDir(sharedInstallFolder()), "Actualizacion.txt");
+    const QDate date = stamp.exists() ? stamp.lastModified().toUTC().date() : QDate(1964, 6, 2);
+    return formatText("%d %s %d", date.day(), monthName(date.month()).c_str(), date.year());
+}
