@@ -22,8 +22,8 @@ using WaitLimit = std::optional<std::chrono::milliseconds>;
 namespace ChildProcess {
 
 /// Runs `program` (a path, or a name looked up in PATH) without input or output, and waits for it without
-/// running the event loop. A program that outlasts the limit is left to finish, since it may be halfway
-/// through rewriting a file.
+/// running the event loop. A program that outlasts the limit is left running for as long as the
+/// application is, since it may be halfway through rewriting a file.
 ProcessResult run(const QString& program, const QStringList& arguments, WaitLimit limit = {});
 
 /// Starts a program that lives on by itself. False when it cannot be started.

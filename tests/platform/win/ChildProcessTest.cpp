@@ -2,8 +2,10 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
 #include <QThread>
 
 using namespace std::chrono_literals;
@@ -56,7 +58,8 @@ TEST(ChildProcess, LeavesAProgramThatOutlastsTheLimitToFinish)
     EXPECT_EQ(ChildProcess::run("sh", {"-c", script, folder.path()}, 20ms).status, StillRunning);
 
     writeFile(folder.filePath("go"), {});
-    EXPECT_TRUE(appears(folder.filePath("done")));
+    ASSERT_TRUE(appears(folder.filePath("done")));
+    EXPECT_TRUE(qApp->findChild<QProcess*>()->waitForFinished());
 }
 
 TEST(ChildProcess, StartsAProgramWithoutWaiting)

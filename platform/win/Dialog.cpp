@@ -1,0 +1,241 @@
+#include "platform/win/Dialog.h"
+
+#include "platform/win/KeepFocusQuery.h"
+#include "platform/win/UiServices.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr char kControlId[] = "ctrlId";
+
+Qt::WindowFlags flagsOf(DialogFrame frame)
+{
+    switch (frame) {
+    case DialogFrame::Fixed:
+        return Qt::Dialog;
+    case DialogFrame::Resizable:
+        return Qt::Window;
+    case DialogFrame::Captionless:
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    }
+    Q_UNREACHABLE();
+}
+
+QWidgetList childWidgets(const QWidget& parent)
+{
+    return parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+void tabInStackingOrder(const QWidget& parent)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* child : childWidgets(parent)) {
+        if (child->isWindow() || child->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, child);
+        previous = child;
+    }
+}
+
+/// Null for a control without a text of its own.
+const char* textPropertyOf(const QWidget* control)
+{
+    if (qobject_cast<const QGroupBox*>(control))
+        return "title";
+    const bool hasText = qobject_cast<const QLabel*>(control) || qobject_cast<const QLineEdit*>(control) ||
+                         qobject_cast<const QAbstractButton*>(control);
+    return hasText ? "text" : nullptr;
+}
+
+void copyAppearance(const QLabel& placeholder, QWidget& replacement)
+{
+    if (auto* frame = qobject_cast<QFrame*>(&replacement))
+        frame->setFrameStyle(placeholder.frameStyle());
+    if (auto* label = qobject_cast<QLabel*>(&replacement)) {
+        label->setTextFormat(placeholder.textFormat());
+        label->setText(placeholder.text());
+        label->setAlignment(placeholder.alignment());
+        label->setWordWrap(placeholder.wordWrap());
+    }
+}
+
+} // namespace
+
+Dialog::Dialog(DialogTemplate dialogTemplate, QWidget* parent)
+    : QDialog(parent), template_(std::move(dialogTemplate))
+{
+    setWindowFlags(flagsOf(template_.frame));
+    setAttribute(Qt::WA_ShowWithoutActivating, template_.frame == DialogFrame::Captionless);
+    // Whether the program goes on is for the host's own window to decide.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+int Dialog::DoModal()
+{
+    createWindow();
+    if (!ended_)
+        uiServices().runModal(*this);
+    const int answer = ended_ ? result() : IDCANCEL;
+    DestroyWindow();
+    return answer;
+}
+
+void Dialog::Create()
+{
+    createWindow();
+    if (!ended_)
+        show();
+}
+
+void Dialog::createWindow()
+{
+    DestroyWindow();
+    setWindowTitle(template_.caption);
+    const QSize clientSize = dialogUnitsToPixels({{0, 0}, template_.size}, font()).size();
+    if (template_.frame == DialogFrame::Resizable)
+        resize(clientSize);
+    else
+        setFixedSize(clientSize);
+
+    for (const ControlTemplate& entry : template_.controls)
+        createControl(entry, *this).setProperty(kControlId, entry.id);
+    if (GetDlgItem(IDOK))
+        onClick(IDOK, [this] { OnOK(); });
+    if (GetDlgItem(IDCANCEL))
+        onClick(IDCANCEL, [this] { OnCancel(); });
+
+    hasWindow_ = true;
+    ended_ = false;
+    OnInitDialog();
+}
+
+void Dialog::EndDialog(int result)
+{
+    ended_ = true;
+    setResult(result);
+    hide();
+}
+
+void Dialog::DestroyWindow()
+{
+    if (!hasWindow_)
+        return;
+    OnDestroy();
+    hasWindow_ = false;
+    hide();
+    for (QWidget* child : childWidgets(*this)) {
+        // A window opened over this one has an owner of its own.
+        if (!child->isWindow())
+            delete child;
+    }
+}
+
+QWidget* Dialog::GetDlgItem(int id) const
+{
+    for (QWidget* child : childWidgets(*this)) {
+        if (child->property(kControlId) == id)
+            return child;
+    }
+    return nullptr;
+}
+
+void Dialog::replacePlaceholder(int id, std::unique_ptr<QWidget> replacement)
+{
+    const std::unique_ptr<QLabel> placeholder(&control<QLabel>(id));
+    QWidget& widget = *replacement.release();
+    widget.setParent(this);
+    widget.setProperty(kControlId, id);
+    widget.setGeometry(placeholder->geometry());
+    widget.stackUnder(placeholder.get());
+    widget.setHidden(placeholder->isHidden());
+    copyAppearance(*placeholder, widget);
+    tabInStackingOrder(*this);
+}
+
+QString Dialog::GetDlgItemText(int id) const
+{
+    const QWidget& widget = control(id);
+    const char* name = textPropertyOf(&widget);
+    return name ? widget.property(name).toString() : QString();
+}
+
+void Dialog::SetDlgItemText(int id, const QString& text)
+{
+    QWidget& widget = control(id);
+    if (const char* name = textPropertyOf(&widget))
+        widget.setProperty(name, text);
+    // A text longer than its box is to be read from its start.
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        edit->setCursorPosition(0);
+}
+
+bool Dialog::IsDlgButtonChecked(int id) const
+{
+    return control<QAbstractButton>(id).isChecked();
+}
+
+void Dialog::CheckDlgButton(int id, bool checked)
+{
+    control<QAbstractButton>(id).setChecked(checked);
+}
+
+void Dialog::GotoDlgCtrl(int id)
+{
+    QWidget& widget = control(id);
+    widget.setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        edit->selectAll();
+}
+
+void Dialog::onClick(int id, std::function<void()> handler)
+{
+    connect(&control<QAbstractButton>(id), &QAbstractButton::clicked, this, std::move(handler));
+}
+
+void Dialog::OnSysCommand(unsigned command)
+{
+    if (command == SC_CLOSE)
+        OnCancel();
+}
+
+bool Dialog::event(QEvent* event)
+{
+    if (event->type() != kKeepFocusQuery)
+        return QDialog::event(event);
+    event->setAccepted(onAcadKeepFocus());
+    return true;
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        OnOK();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    // A modeless window that reports its closing may be deleted by whoever hears of it.
+    const QPointer<Dialog> self(this);
+    if (isVisible())
+        OnSysCommand(SC_CLOSE);
+    event->setAccepted(!self || !isVisible());
+}
+
+void Dialog::paintEvent(QPaintEvent*)
+{
+    if (template_.frame == DialogFrame::Captionless) {
+        QPainter painter(this);
+        qDrawWinPanel(&painter, rect(), palette());
+    }
+}
