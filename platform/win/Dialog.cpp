@@ -157,6 +157,7 @@ void Dialog::replacePlaceholder(int id, std::unique_ptr<QWidget> replacement)
     widget.setGeometry(placeholder->geometry());
     widget.stackUnder(placeholder.get());
     widget.setHidden(placeholder->isHidden());
+    widget.setEnabled(placeholder->isEnabled());
     copyAppearance(*placeholder, widget);
     tabInStackingOrder(*this);
 }

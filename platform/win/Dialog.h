@@ -45,8 +45,8 @@ public:
         return *found;
     }
 
-    /// Puts a control of another class in the place of a static. It takes over the id, the rectangle and
-    /// the tab position; a frame also the border, and a label the text and its layout.
+    /// Puts a control of another class in the place of a static. It takes over the id, the rectangle, the
+    /// state and the tab position; a frame also the border, and a label the text and its layout.
     template <class Control, class... Arguments>
     Control& bindControl(int id, Arguments&&... arguments)
     {
