@@ -3,21 +3,20 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
-#include <QThread>
+#include <qtestsupport_core.h>
+
+#include <functional>
 
 using namespace std::chrono_literals;
 using enum ProcessResult::Status;
 
 namespace {
 
-bool appears(const QString& path)
+bool eventually(const std::function<bool()>& condition)
 {
-    for (const QDeadlineTimer deadline(30s); !QFile::exists(path) && !deadline.hasExpired();)
-        QThread::msleep(5);
-    return QFile::exists(path);
+    return QTest::qWaitFor(condition, 30'000);
 }
 
 TEST(ChildProcess, PassesArgumentsAsTheyStand)
@@ -58,8 +57,8 @@ TEST(ChildProcess, LeavesAProgramThatOutlastsTheLimitToFinish)
     EXPECT_EQ(ChildProcess::run("sh", {"-c", script, folder.path()}, 20ms).status, StillRunning);
 
     writeFile(folder.filePath("go"), {});
-    ASSERT_TRUE(appears(folder.filePath("done")));
-    EXPECT_TRUE(qApp->findChild<QProcess*>()->waitForFinished());
+    EXPECT_TRUE(eventually([] { return !qApp->findChild<QProcess*>(); }));
+    EXPECT_TRUE(QFile::exists(folder.filePath("done")));
 }
 
 TEST(ChildProcess, StartsAProgramWithoutWaiting)
@@ -68,7 +67,7 @@ TEST(ChildProcess, StartsAProgramWithoutWaiting)
 
     EXPECT_FALSE(ChildProcess::start("/no/such/program", {}));
     EXPECT_TRUE(ChildProcess::start("touch", {folder.filePath("started")}));
-    EXPECT_TRUE(appears(folder.filePath("started")));
+    EXPECT_TRUE(eventually([&] { return QFile::exists(folder.filePath("started")); }));
 }
 
 } // namespace
