@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <curl/curl.h>
 
+#include <dlfcn.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -11,6 +13,13 @@ using Clock = std::chrono::steady_clock;
 constexpr long kStatusOk = 200;
 constexpr long kMaxRedirects = 5;
 constexpr const char* kSchemes = "http,https";
+
+CURLcode initialiseCurl()
+{
+    // An abandoned name look-up ends in curl's code, perhaps after our module has been unloaded.
+    dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return curl_global_init(CURL_GLOBAL_DEFAULT);
+}
 
 HttpResult tooLarge()
 {
@@ -54,6 +63,8 @@ public:
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
         set(CURLOPT_NOSIGNAL, 1L);
+        // Or a time-out or a cancellation would wait for a name look-up that hangs.
+        set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeout.count()));
         set(CURLOPT_TIMEOUT_MS, long(options.transferTimeout.count()));
         set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
@@ -166,7 +177,7 @@ private:
 
 HttpClient::HttpClient(HttpOptions options) : options_(std::move(options))
 {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    [[maybe_unused]] static const CURLcode initialised = initialiseCurl();
     session_ = std::make_unique<Session>();
 }
 

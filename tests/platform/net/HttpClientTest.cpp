@@ -88,6 +88,9 @@ TEST_F(HttpClientTest, RefusesAddressesItCannotUse)
     expectFailure("", {}, HttpError::BadAddress);
     expectFailure("file:///etc/passwd", {}, HttpError::BadAddress);
     expectFailure(LoopbackHttpServer::refusingUrl(), {.connectRetries = 1}, HttpError::Unreachable);
+
+    // The environment's proxy is obeyed, which is also what keeps every test away from other hosts.
+    expectFailure(server.url("/").replace("127.0.0.1", "localhost"), {}, HttpError::Unreachable);
 }
 
 TEST_F(HttpClientTest, GivesUpOnSilentAndTricklingServers)
