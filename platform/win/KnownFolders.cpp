@@ -49,6 +49,11 @@ QString KnownFolders::userData()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+QString KnownFolders::userCache()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+}
+
 QString KnownFolders::documents()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -17,6 +17,7 @@ QString programW6432();
 /// The user's XDG folders. The first two take what a Windows program writes into its install folder.
 QString userConfig();
 QString userData();
+QString userCache();
 QString documents();
 
 } // namespace KnownFolders
