@@ -1,0 +1,64 @@
+#pragma once
+
+#include "terrain/model/HugePages.h"
+
+#include <cstdint>
+#include <utility>
+
+/// Memory for the millions of small records of a terrain model. Records made one after another lie one after
+/// another, so walking a list reads memory in order. A block goes back to the system with its last record.
+/// For one thread only.
+class RecordArena {
+public:
+    static constexpr std::size_t kAlignment = 8;
+
+    /// `size` is a small multiple of kAlignment. Throws std::bad_alloc.
+    static void* allocate(std::size_t size)
+    {
+        if (kHugePageSize - used_ < size)
+            startBlock();
+        ++current_->records;
+        return reinterpret_cast<std::byte*>(current_) + std::exchange(used_, used_ + size);
+    }
+
+    static void release(void* record) noexcept
+    {
+        auto* const block =
+            reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(record) & ~(kHugePageSize - 1));
+        if (--block->records == 0)
+            retire(block);
+    }
+
+private:
+    /// The start of a block; its records follow.
+    struct alignas(kAlignment) Block {
+        std::size_t records = 0;
+    };
+
+    /// Lets go of the current block when the module is unloaded.
+    struct Closer {
+        ~Closer();
+    };
+
+    static void startBlock();
+    static void retire(Block* block) noexcept;
+
+    static inline Block* current_ = nullptr;
+    static inline std::size_t used_ = kHugePageSize;
+    static Closer closer_;
+};
+
+/// Base of the records that live in the arena. Under AddressSanitizer they stay on the heap, where it sees
+/// every leak and every use of a freed record.
+struct ArenaRecord {
+#ifndef __SANITIZE_ADDRESS__
+    static void* operator new(std::size_t size)
+    {
+        return RecordArena::allocate(size);
+    }
+    static void operator delete(void* record) noexcept
+    {
+        RecordArena::release(record);
+    }
+#endif
+};
