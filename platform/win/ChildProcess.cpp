@@ -44,6 +44,28 @@ ProcessResult ChildProcess::run(const QString& program, const QStringList& argum
     return {Exited, process->exitCode()};
 }
 
+std::optional<QByteArray> ChildProcess::readOutput(const QString& program, const QStringList& arguments,
+                                                   qint64 maxBytes)
+{
+    QProcess process;
+    prepare(process, program, arguments);
+    process.setStandardOutputFile({});
+    process.start();
+    if (!process.waitForStarted(-1))
+        return std::nullopt;
+    while (process.waitForReadyRead(-1)) {
+        if (process.bytesAvailable() > maxBytes) {
+            process.kill();
+            break;
+        }
+    }
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+        process.bytesAvailable() > maxBytes)
+        return std::nullopt;
+    return process.readAll();
+}
+
 bool ChildProcess::start(const QString& program, const QStringList& arguments)
 {
     QProcess process;

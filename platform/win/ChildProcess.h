@@ -26,6 +26,10 @@ namespace ChildProcess {
 /// application is, since it may be halfway through rewriting a file.
 ProcessResult run(const QString& program, const QStringList& arguments, WaitLimit limit = {});
 
+/// Runs a program to its end and returns its standard output; nothing when it fails. One that writes more
+/// than `maxBytes` has failed, and is stopped.
+std::optional<QByteArray> readOutput(const QString& program, const QStringList& arguments, qint64 maxBytes);
+
 /// Starts a program that lives on by itself. False when it cannot be started.
 bool start(const QString& program, const QStringList& arguments);
 
