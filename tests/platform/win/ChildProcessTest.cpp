@@ -61,6 +61,15 @@ TEST(ChildProcess, LeavesAProgramThatOutlastsTheLimitToFinish)
     EXPECT_TRUE(QFile::exists(folder.filePath("done")));
 }
 
+TEST(ChildProcess, GivesOnlyTheOutputOfASuccessWithinTheLimit)
+{
+    EXPECT_EQ(ChildProcess::readOutput("printf", {"abc"}, 3), "abc");
+    EXPECT_FALSE(ChildProcess::readOutput("printf", {"abc"}, 2));
+    EXPECT_FALSE(ChildProcess::readOutput("yes", {}, 100'000));
+    EXPECT_FALSE(ChildProcess::readOutput("sh", {"-c", "printf abc; exit 2"}, 3));
+    EXPECT_FALSE(ChildProcess::readOutput("/no/such/program", {}, 3));
+}
+
 TEST(ChildProcess, StartsAProgramWithoutWaiting)
 {
     const QTemporaryDir folder;

@@ -135,6 +135,15 @@ TEST_F(Download, Srtm1HasItsOwnListAndNoQuadrants)
     EXPECT_EQ(filesWritten(), QStringList({"../SRTM1/N42W004.hgt", "../SRTM1/zip/N42W004.hgt.zip"}));
 }
 
+TEST_F(Download, OnlyATitleInCapitalsSparesTheFetch)
+{
+    writeFile(srtm3.filePath("N/W/n42w004.hgt"), tile);
+    server.serveOthers({zipOf({{"N42W004.hgt", tile}})});
+    CMalla loader = smallLoader();
+    EXPECT_EQ(fetch(loader), 0);
+    EXPECT_EQ(filesRead(loader), QStringList({"n42w004.hgt", srtm3.filePath(tileFile)}));
+}
+
 TEST_F(Download, AFailedTransferEndsTheLoadAndLeavesNoFile)
 {
     const QByteArray oversized(2'000'000, 'x');
