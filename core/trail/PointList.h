@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
+/// Ids at or below this value do not count when the highest one is looked for.
+inline constexpr std::int32_t kNoId = -100000000;
+
 /// The list of a trail's track points or way points. It knows its highest `id`, so that giving each new
 /// point the next one does not walk the list.
 ///
@@ -59,9 +62,6 @@ public:
         const std::int32_t highest = highestKnownId();
         return highest == kNoId ? 0 : highest;
     }
-
-    /// Ids at or below this value do not count.
-    static constexpr std::int32_t kNoId = -100000000;
 
 private:
     std::int32_t highestKnownId() const

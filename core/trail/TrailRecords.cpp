@@ -1,5 +1,10 @@
 #include "core/trail/TrailRecords.h"
 
+int usedSlots(std::span<const PhotoSlot> photos)
+{
+    return static_cast<int>(std::ranges::find_if(photos, &PhotoSlot::empty) - photos.begin());
+}
+
 _TRACKPOINT& _TRACKPOINT::operator*=(const _TRACKPOINT32& stored)
 {
     _TRACKPOINT32::operator=(stored);

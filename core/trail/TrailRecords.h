@@ -14,9 +14,13 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 /// The path of a photo's thumbnail. In an array of slots the first empty one ends the list.
 using PhotoSlot = FixedText<256>;
+
+/// The number of slots before the first empty one.
+int usedSlots(std::span<const PhotoSlot> photos);
 
 struct _TRACKPOINT32 {
     std::int32_t numero = 0;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/base/ByteWriter.h"
+
+/// A number with a fixed count of decimals, in the C locale.
+struct XmlNumber {
+    double value;
+    int decimals;
+};
+
+/// Text between tags: markup characters are escaped and characters that XML forbids are dropped.
+struct XmlText {
+    QStringView text;
+};
+
+/// Text inside an open CDATA section: as it is, but for forbidden characters and the section's own end mark.
+struct XmlCdata {
+    QStringView text;
+};
+
+/// Writes an XML file line by line, in UTF-8 with CR LF. The old file is replaced only by commit().
+class XmlLineWriter {
+public:
+    /// Starts the document with its XML declaration.
+    explicit XmlLineWriter(const QString& path);
+
+    /// Writes one line made of markup (8-bit texts, written as they are) and the pieces above.
+    template <class... Piece>
+    void line(const Piece&... pieces)
+    {
+        line_.clear();
+        (append(pieces), ...);
+        line_ += "\r\n";
+        file_.writeText(line_);
+    }
+
+    /// Writes an element and its content on one line.
+    template <class Piece>
+    void element(std::string_view name, const Piece& content)
+    {
+        line("<", name, ">", content, "</", name, ">");
+    }
+
+    [[nodiscard]] bool commit() { return file_.commit(); }
+
+private:
+    void append(std::string_view markup) { line_ += markup; }
+    void append(XmlNumber number);
+    void append(XmlText text);
+    void append(XmlCdata text);
+
+    ByteWriter file_;
+    std::string line_;
+};

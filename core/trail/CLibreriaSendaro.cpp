@@ -1,0 +1,235 @@
+// Lists, numbering and editing. The other topics of the class have files of their own.
+
+#include "core/trail/CLibreriaSendaro.h"
+
+#include "core/trail/TrailPoints.h"
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kNoNumber = -10000000;
+
+/// The highest value of a field from `first` on; 0 when none is above `floor`.
+template <class Record, class Stored>
+int highest(const Record* first, std::int32_t Stored::*field, std::int32_t floor)
+{
+    std::int32_t value = floor;
+    for (const Record* record = first; record; record = record->siguiente)
+        value = std::max(value, record->*field);
+    return value == floor ? 0 : value;
+}
+
+/// A file may hold any number, so the step must not overflow.
+std::int32_t successor(std::int32_t value)
+{
+    return value < std::numeric_limits<std::int32_t>::max() ? value + 1 : value;
+}
+
+template <class List, class Record>
+Record* insertAtAnchor(List& list, Record* anchor, bool insertar, std::unique_ptr<Record> record)
+{
+    if (!anchor || list.empty())
+        anchor = list.last();
+    const bool appends = !insertar && anchor == list.last();
+    return list.insertBefore(appends ? nullptr : anchor, std::move(record));
+}
+
+template <class Point>
+Point* createPoint(PointList<Point>& list, Point* anchor, bool insertar, bool marcado, const Point* copia)
+{
+    auto point = std::make_unique<Point>();
+    point->marcado = marcado;
+    if (copia)
+        *point = *copia;
+    CFechaHora::DameFechaHora(point->fecha, point->hora);
+    point->id = successor(list.highestId());
+    return insertAtAnchor(list, anchor, insertar, std::move(point));
+}
+
+/// Fills the points between two known ones in proportion to the distance along the trail.
+void interpolateElevations(const _TRACKPOINT& from, const _TRACKPOINT& to)
+{
+    std::vector<double> remaining{0.0};
+    for (const _TRACKPOINT* point = &to; point != &from; point = point->anterior)
+        remaining.push_back(remaining.back() + planDistance(*point->anterior, *point));
+
+    for (_TRACKPOINT* point = from.siguiente; point != &to; point = point->siguiente) {
+        const _TRACKPOINT& previous = *point->anterior;
+        const double share =
+            remaining.back() == 0.0 ? 0.0 : planDistance(previous, *point) / remaining.back();
+        point->zGPS = previous.zGPS + share * (to.zGPS - previous.zGPS);
+        remaining.pop_back();
+    }
+}
+
+/// Continues the slope of the two points before `point`; stays level when they give no slope.
+double extrapolatedElevation(const _TRACKPOINT& point)
+{
+    const _TRACKPOINT& previous = *point.anterior;
+    const _TRACKPOINT* earlier = previous.anterior;
+    if (!earlier || atSamePlace(*earlier, previous))
+        return previous.zGPS;
+    const double base = planDistance(*earlier, previous);
+    return earlier->zGPS + (base + planDistance(previous, point)) / base * (previous.zGPS - earlier->zGPS);
+}
+
+} // namespace
+
+bool CLibreriaSendaro::InicializarMemoria()
+{
+    configuracion.InicializaConfigSendaro();
+    rutas.clear();
+    mdt.InicializarTodaLaMemoria();
+    return true;
+}
+
+_RUTA* CLibreriaSendaro::IncluyeDato(LinkedList<_RUTA>& list, _RUTA* anchor, bool insertar, bool /*marcado*/,
+                                     const _RUTA* copia) const
+{
+    auto ruta = copia ? std::make_unique<_RUTA>(*copia) : std::make_unique<_RUTA>();
+    DateTimeText unusedTime;
+    CFechaHora::DameFechaHora(ruta->fechaGrabacion, unusedTime);
+    ruta->fechaSubida = ruta->fechaGrabacion;
+    // Trails are few and the grid edits their numbers in place, so these are looked up afresh.
+    ruta->numero = successor(MaxNumeroRuta());
+    ruta->id = successor(DameMaxIdRuta());
+    return insertAtAnchor(list, anchor, insertar, std::move(ruta));
+}
+
+_TRACKPOINT* CLibreriaSendaro::IncluyeDato(PointList<_TRACKPOINT>& list, _TRACKPOINT* anchor, bool insertar,
+                                           bool marcado, const _TRACKPOINT* copia)
+{
+    return createPoint(list, anchor, insertar, marcado, copia);
+}
+
+_WAYPOINT* CLibreriaSendaro::IncluyeDato(PointList<_WAYPOINT>& list, _WAYPOINT* anchor, bool insertar,
+                                         bool marcado, const _WAYPOINT* copia)
+{
+    return createPoint(list, anchor, insertar, marcado, copia);
+}
+
+int CLibreriaSendaro::DameIndiceSegunRuta(const _RUTA* ruta) const
+{
+    return rutas.indexOf(ruta);
+}
+
+_RUTA* CLibreriaSendaro::DameRutaSegunIndice(int index) const
+{
+    return rutas.at(index);
+}
+
+_TRACKPOINT* CLibreriaSendaro::DameTrackPointSegunIndice(const _RUTA* ruta, int index)
+{
+    return ruta ? ruta->trackPoints.at(index) : nullptr;
+}
+
+_WAYPOINT* CLibreriaSendaro::DameWayPointSegunIndice(const _RUTA* ruta, int index)
+{
+    return ruta ? ruta->wayPoints.at(index) : nullptr;
+}
+
+int CLibreriaSendaro::DameIndiceSegunTrackPoint(const _RUTA* ruta, const _TRACKPOINT* point)
+{
+    return ruta ? ruta->trackPoints.indexOf(point) : -1;
+}
+
+int CLibreriaSendaro::DameIndiceSegunWayPoint(const _RUTA* ruta, const _WAYPOINT* point)
+{
+    return ruta ? ruta->wayPoints.indexOf(point) : -1;
+}
+
+int CLibreriaSendaro::MaxNumeroRuta() const
+{
+    return highest(rutas.first(), &_RUTA::numero, kNoNumber);
+}
+
+int CLibreriaSendaro::MaxNumeroWayPoint(const _RUTA* ruta)
+{
+    return ruta ? highest(ruta->wayPoints.first(), &_WAYPOINT::numero, kNoNumber) : 0;
+}
+
+int CLibreriaSendaro::DameMaxIdRuta() const
+{
+    return highest(rutas.first(), &_RUTA::id, kNoId);
+}
+
+int CLibreriaSendaro::DameMaxIdTrackPoint(const _TRACKPOINT* first)
+{
+    return highest(first, &_TRACKPOINT::id, kNoId);
+}
+
+int CLibreriaSendaro::DameMaxIdWayPoint(const _WAYPOINT* first)
+{
+    return highest(first, &_WAYPOINT::id, kNoId);
+}
+
+_RUTA* CLibreriaSendaro::DameRutaSegunWayPoint(const _WAYPOINT* point) const
+{
+    for (_RUTA& ruta : rutas) {
+        if (ruta.wayPoints.indexOf(point) >= 0)
+            return &ruta;
+    }
+    return nullptr;
+}
+
+void CLibreriaSendaro::CalcularCotasRutasMarcadas(bool tiemposTambien)
+{
+    for (_RUTA& ruta : rutas) {
+        if (ruta.marcada)
+            fillElevations(ruta, tiemposTambien);
+    }
+}
+
+void CLibreriaSendaro::fillElevations(_RUTA& ruta, bool withTimes)
+{
+    // Each turn takes one run of unknown points: from `first` up to `after`, the next known point.
+    for (_TRACKPOINT* first = ruta.trackPoints.first(); first;) {
+        _TRACKPOINT* after = first;
+        while (after && after->zGPS == 0.0)
+            after = after->siguiente;
+        const _TRACKPOINT* before = first->anterior;
+        if (!before && !after)
+            return;
+
+        if (before && after && first != after)
+            interpolateElevations(*before, *after);
+        for (_TRACKPOINT* point = first; point != after; point = point->siguiente) {
+            if (!before)
+                point->zGPS = after->zGPS;
+            else if (!after)
+                point->zGPS = extrapolatedElevation(*point);
+            if (withTimes)
+                copyDateTime(*point, before ? *before : *after);
+        }
+        first = after ? after->siguiente : nullptr;
+    }
+}
+
+bool CLibreriaSendaro::InsertarNuevosWayPoints(_RUTA* ruta, const _WAYPOINT* first)
+{
+    if (!ruta || !first)
+        return false;
+    for (const _WAYPOINT* source = first; source; source = source->siguiente) {
+        if (std::ranges::any_of(ruta->wayPoints,
+                                [&](const _WAYPOINT& own) { return atSamePlace(own, *source); }))
+            continue;
+        _WAYPOINT* copy = IncluyeDato(ruta->wayPoints, nullptr, false, false, source);
+        copy->numero = copy->id;
+        // Photos are matched to way points by time, so the copy must not keep its creation stamp.
+        copyDateTime(*copy, *source);
+    }
+    return true;
+}
+
+bool CLibreriaSendaro::InvertirRuta(_RUTA* ruta, bool sonTrackPoints)
+{
+    if (!ruta || (sonTrackPoints ? ruta->trackPoints.size() < 2 : ruta->wayPoints.empty()))
+        return false;
+    if (sonTrackPoints)
+        ruta->trackPoints.reverse();
+    else
+        ruta->wayPoints.reverse();
+    return true;
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "core/geometry/CGeoUTM.h"
+#include "core/trail/TrailRecords.h"
+#include "terrain/model/CVoronoi.h"
+
+/// How reading a trail file ended. After any outcome but the first three the file holds data that the library
+/// does not, so saving over it would lose trails.
+enum class TrailFileStatus {
+    Loaded,
+    NoPath,
+    NotFound,
+    CannotOpen,
+    OldVersion,
+    Incomplete,
+};
+
+/// The statistics of DameDatosRuta().
+enum class TrailStatistic {
+    EndToEndDistance = 0, ///< -1 for a trail of one point.
+    Length = 1,
+    HighestElevation = 2,
+    LowestElevation = 3,
+    Ascent = 4,
+    Descent = 5,
+    DurationHours = 6,
+};
+
+/// Owns every trail and the terrain model in use, and offers what the windows and commands do with them.
+///
+/// Distances are plan distances on `x` and `y`; a search for the nearest record keeps the first one on a tie.
+/// Where a flag `XYZ` chooses the elevation, true means `zMDT` and false `zGPS`; where it chooses the
+/// coordinates, true means `x`, `y` and false `longitud`, `latitud`.
+class CLibreriaSendaro {
+public:
+    _SENDAROCONFIGURACION configuracion;
+    LinkedList<_RUTA> rutas;
+    CVoronoi mdt;
+    CGeoUTM utm;
+
+    /// Back to the default header, no trails and an empty terrain model.
+    bool InicializarMemoria();
+
+    // ---- Lists. These also work on lists that the caller keeps outside the library.
+
+    /// Creates a record, as a copy of `copia` if given, and stamps it with the current date and the next id
+    /// (a trail also with the next number). It is appended when `anchor` is null or last and `insertar` is
+    /// false; otherwise it goes before the anchor, null standing for the last record.
+    /// `marcado` applies to points that are not copies.
+    _RUTA* IncluyeDato(LinkedList<_RUTA>& list, _RUTA* anchor = nullptr, bool insertar = false,
+                       bool marcado = false, const _RUTA* copia = nullptr) const;
+    static _TRACKPOINT* IncluyeDato(PointList<_TRACKPOINT>& list, _TRACKPOINT* anchor = nullptr,
+                                    bool insertar = false, bool marcado = false,
+                                    const _TRACKPOINT* copia = nullptr);
+    static _WAYPOINT* IncluyeDato(PointList<_WAYPOINT>& list, _WAYPOINT* anchor = nullptr,
+                                  bool insertar = false, bool marcado = false,
+                                  const _WAYPOINT* copia = nullptr);
+
+    /// Frees a record, a trail with its points, and returns the one that followed it.
+    template <class List>
+    static auto* Borrar(List& list, decltype(list.first()) record)
+    {
+        return list.erase(record);
+    }
+
+    template <class List>
+    static bool LiberarMemoria(List& list)
+    {
+        list.clear();
+        return true;
+    }
+
+    /// These two walk from any record; for a whole list, its size() and last() need no walk.
+    template <class Record>
+    static int Cuantos(const Record* first)
+    {
+        return countFrom(first);
+    }
+
+    template <class Record>
+    static Record* DameUltimo(Record* first)
+    {
+        return lastFrom(first);
+    }
+
+    // ---- Positions (0-based; -1 or null when absent), numbers and ids (0 when there is none).
+
+    int DameIndiceSegunRuta(const _RUTA* ruta) const;
+    _RUTA* DameRutaSegunIndice(int index) const;
+    static _TRACKPOINT* DameTrackPointSegunIndice(const _RUTA* ruta, int index);
+    static _WAYPOINT* DameWayPointSegunIndice(const _RUTA* ruta, int index);
+    static int DameIndiceSegunTrackPoint(const _RUTA* ruta, const _TRACKPOINT* point);
+    static int DameIndiceSegunWayPoint(const _RUTA* ruta, const _WAYPOINT* point);
+    int MaxNumeroRuta() const;
+    static int MaxNumeroWayPoint(const _RUTA* ruta);
+    int DameMaxIdRuta() const;
+    static int DameMaxIdTrackPoint(const _TRACKPOINT* first);
+    static int DameMaxIdWayPoint(const _WAYPOINT* first);
+    _RUTA* DameRutaSegunWayPoint(const _WAYPOINT* point) const;
+
+    // ---- Statistics and searches.
+
+    /// 0 for a trail without track points.
+    static double DameDatosRuta(const _RUTA* ruta, TrailStatistic statistic, bool XYZ);
+
+    /// The box of `x`, `y` and `zGPS` over track points and way points; false, untouched, without any.
+    static bool MinMaxRuta(const _RUTA* ruta, Point3& min, Point3& max);
+
+    /// The point nearest to a distance along the trail; of two track points equally near, the later one.
+    static _TRACKPOINT* DameTrackPointSegunDistancia(const _RUTA* ruta, double distance);
+    static _WAYPOINT* DameWayPointSegunDistancia(const _RUTA* ruta, double distance);
+
+    /// The distance along the trail, and the elevation, of the track point nearest to a way point.
+    static double DameDistanciaCotaSegunWaypoint(const _RUTA* ruta, const _WAYPOINT* point, double& elevation,
+                                                 bool XYZ);
+
+    /// The GPS elevation of the track point nearest to a way point.
+    static double dameCotaSegunWayPoint(const _RUTA* ruta, const _WAYPOINT* point);
+
+    /// Gives a way point the date and time of the nearest track point; false without track points.
+    static bool DameFechaHoraWayPointsSegunTrackPoints(const _RUTA* ruta, _WAYPOINT* point);
+
+    /// The nearest way point of any trail.
+    _WAYPOINT* DameWayPointSegunCoordenadas(double x, double y, bool XYZ) const;
+
+    /// Finds the first segment of a marked trail that passes within `precision` degrees of a position, and
+    /// gives its trail and its nearer end.
+    bool SeleccionarRutaTrackPoint(_RUTA*& ruta, _TRACKPOINT*& point, double latitud, double longitud,
+                                   double precision) const;
+
+    /// Among the marked trails from `first` on, the one with the track point nearest to a position.
+    static _RUTA* SeleccionarRutaSegunPunto(_RUTA* first, const Point3& position, bool XYZ);
+
+    // ---- Editing.
+
+    /// Fills the unknown (zero) GPS elevations of the marked trails from their neighbours along the trail.
+    /// With `tiemposTambien` the filled points also take a neighbour's date and time.
+    void CalcularCotasRutasMarcadas(bool tiemposTambien);
+
+    /// Copies the way points from `first` on into the trail, except where it already has one.
+    static bool InsertarNuevosWayPoints(_RUTA* ruta, const _WAYPOINT* first);
+
+    /// Reverses the track points (at least two) or the way points (at least one).
+    static bool InvertirRuta(_RUTA* ruta, bool sonTrackPoints);
+
+    // ---- Files. A write that fails leaves the previous file as it was.
+
+    /// Replaces the library by a ".trl" file; an empty path leaves it alone. When the file is cut short, the
+    /// result is false and what was read stays. A file of an old version gives true and no trails.
+    bool LeerFicheroRutas(const QString& path, TrailFileStatus* status = nullptr);
+    bool EscribirFicheroRutas(const QString& path) const;
+
+    /// Appends one trail with all the tracks of a GPX file and the way points before them. False only when
+    /// the file cannot be read: of a damaged one, what precedes the damage is kept.
+    bool ImportarFicheroGPX(const QString& path);
+    static bool ExportarFicheroGPX(const _RUTA* ruta, const QString& path);
+
+    // ---- Photos. These change slots, never files. Those that take a trail and a way point act on the one
+    // that is given.
+
+    /// Places a thumbnail by the date and time that start its file name: on the nearest way point within
+    /// `intervaloTiempoMax` minutes, else on the trail with the nearest track point within either tolerance.
+    /// Only marked trails and records with a free slot count. False only when the name holds no date.
+    bool CargarFicheroFoto(const QString& thumbnail, int intervaloTiempoMax, int forzarFotoTiempoMax);
+
+    /// Steps to the next or previous photo, wrapping around.
+    static bool DameSiguienteAnteriorFoto(_RUTA* ruta, _WAYPOINT* point, bool siguiente);
+
+    /// Removes the current photo.
+    static bool BorrarFoto(_RUTA* ruta, _WAYPOINT* point);
+
+    /// The photos of the way point, or the trail's own when that is null.
+    static int CuantasFotosRutaWayPoint(const _RUTA* ruta, const _WAYPOINT* point);
+    static int CuantasFotosTotal(const _RUTA* ruta);
+
+    /// The 1-based position of a slot among all the photos of a trail: its own, then each way point's.
+    static int IndiceFotosDelTotal(const _RUTA* ruta, const _WAYPOINT* point, int slot);
+
+    // ---- The terrain model.
+
+    /// Sets `zMDT` of all the trail's points, to the model's no-value code where it has no elevation.
+    void PonerCotaUTMRuta(_RUTA* ruta) const;
+
+    /// Replaces the track points by the trail's profile over the model; on failure the trail is unchanged.
+    bool ProjectTrailOverDTM(_RUTA* ruta) const;
+
+    /// A new trail, in no list, along a polyline in the UTM zone `huso`.
+    std::unique_ptr<_RUTA> ContornoToRutaUTMXYZ(const _CONTORNOS* contorno, std::int16_t huso) const;
+
+    /// The marked trails as polylines: one of track points for each, or else a single one through the first
+    /// track point, the marked way points and the last track point of them all.
+    LinkedList<_CONTORNOS> RutasToContornos(bool sonTrackPoints) const;
+
+private:
+    static void fillElevations(_RUTA& ruta, bool withTimes);
+};

@@ -1,0 +1,264 @@
+#include "tests/core/trail/TrailTest.h"
+
+#include <random>
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using TrailLibrary = TrailTest;
+
+TEST_F(TrailLibrary, TheAnchorDecidesWhereANewRecordGoes)
+{
+    constexpr int none = -1;
+    const struct {
+        int anchor;
+        bool insertar;
+        std::array<int, 4> ids;
+    } cases[] = {
+        {none, false, {1, 2, 3, 4}}, {none, true, {1, 2, 4, 3}}, {2, false, {1, 2, 3, 4}},
+        {2, true, {1, 2, 4, 3}},     {1, false, {1, 4, 2, 3}},   {0, false, {4, 1, 2, 3}},
+        {0, true, {4, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        _RUTA* ruta = addTrail({{}, {}, {}});
+        lib.IncluyeDato(ruta->trackPoints, lib.DameTrackPointSegunIndice(ruta, c.anchor), c.insertar);
+        EXPECT_THAT(column(ruta->trackPoints, &_TRACKPOINT::id), ElementsAreArray(c.ids))
+            << c.anchor << ' ' << c.insertar;
+    }
+
+    PointList<_TRACKPOINT> empty;
+    const _TRACKPOINT* head = lib.IncluyeDato(empty, lib.rutas.first()->trackPoints.last(), true);
+    EXPECT_EQ(head, empty.first());
+    EXPECT_EQ(head->siguiente, nullptr);
+}
+
+TEST_F(TrailLibrary, StampsReplaceWhatACopyBrings)
+{
+    const auto start = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    _RUTA* source = addTrail({{}});
+    source->nombre = u"Loop";
+    source->numero = 7;
+    source->id = 40;
+    source->fechaGrabacion = source->fechaSubida = u"3/5/2011";
+
+    LinkedList<_RUTA> outside;
+    const _RUTA* copy = lib.IncluyeDato(outside, nullptr, false, false, source);
+    EXPECT_EQ(copy->nombre, u"Loop");
+    EXPECT_EQ(copy->numero, 8);
+    EXPECT_EQ(copy->id, 41);
+    EXPECT_GE(CFechaHora::DameDateTime(copy->fechaGrabacion.view(), {}), start);
+    EXPECT_EQ(copy->fechaSubida, copy->fechaGrabacion);
+    EXPECT_TRUE(copy->trackPoints.empty());
+
+    _WAYPOINT* original = dated(addWayPoint(source), u"10:00:00");
+    original->numero = 5;
+    const _WAYPOINT* twin = lib.IncluyeDato(source->wayPoints, nullptr, false, true, original);
+    EXPECT_EQ(twin->numero, 5);
+    EXPECT_EQ(twin->id, 2);
+    EXPECT_FALSE(twin->marcado);
+    EXPECT_GE(CFechaHora::DameDateTime(twin->fecha.view(), twin->hora.view()), start);
+    EXPECT_TRUE(lib.IncluyeDato(source->wayPoints, nullptr, false, true)->marcado);
+}
+
+TEST_F(TrailLibrary, ANewIdAlwaysFollowsTheHighestInTheList)
+{
+    std::mt19937 random(1);
+    PointList<_TRACKPOINT> list;
+    for (int step = 0; step < 5000; ++step) {
+        _TRACKPOINT* somewhere = list.empty() ? nullptr : list.at(random() % list.size());
+        const auto action = random() % 100;
+        if (action < 48) {
+            lib.Borrar(list, somewhere);
+        } else if (action == 48) {
+            lib.LiberarMemoria(list);
+        } else if (action < 52) {
+            PointList<_TRACKPOINT> moved = std::move(list);
+            list = std::move(moved);
+        } else {
+            const int expected = lib.DameMaxIdTrackPoint(list.first()) + 1;
+            _TRACKPOINT* point = lib.IncluyeDato(list, somewhere, action % 2);
+            ASSERT_EQ(point->id, expected) << step;
+            if (action < 70)
+                point->id = static_cast<int>(random() % 40) - 20;
+        }
+    }
+}
+
+TEST_F(TrailLibrary, PositionsAndOwners)
+{
+    _RUTA* first = addTrail({{}});
+    _RUTA* second = addTrail({{}, {}});
+    _WAYPOINT* wayPoint = addWayPoint(second);
+    wayPoint->numero = -4;
+
+    EXPECT_EQ(lib.DameIndiceSegunRuta(second), 1);
+    EXPECT_EQ(lib.DameRutaSegunIndice(2), nullptr);
+    EXPECT_EQ(lib.DameIndiceSegunTrackPoint(second, second->trackPoints.last()), 1);
+    EXPECT_EQ(lib.DameIndiceSegunWayPoint(first, wayPoint), -1);
+    EXPECT_EQ(lib.DameWayPointSegunIndice(nullptr, 0), nullptr);
+    EXPECT_EQ(lib.DameRutaSegunWayPoint(wayPoint), second);
+    EXPECT_EQ(lib.DameRutaSegunWayPoint(nullptr), nullptr);
+    EXPECT_EQ(lib.MaxNumeroWayPoint(second), -4);
+    EXPECT_EQ(lib.MaxNumeroWayPoint(first), 0);
+    EXPECT_EQ(lib.Borrar(lib.rutas, first), second);
+    EXPECT_EQ(lib.Cuantos(lib.rutas.first()), 1);
+    EXPECT_EQ(lib.DameUltimo(second), second);
+}
+
+TEST_F(TrailLibrary, Statistics)
+{
+    _RUTA* ruta = addTrail({{0, 0, 100}, {30, 40, 150}, {30, 0, 120}, {6, 0, 125}});
+    dated(ruta->trackPoints.first(), u"23:00:00")->zMDT = -2;
+    dated(ruta->trackPoints.last(), u" 1:30: 0", u" 4/ 5/2011")->zMDT = 9;
+    const _RUTA* single = addTrail({{1, 1, 7}});
+    const _RUTA* empty = addTrail();
+
+    const struct {
+        double gps, model, single;
+    } byCode[] = {{6, 6, -1},  {114, 114, 0}, {150, 9, 7},   {100, -2, 7},
+                  {55, 11, 0}, {30, 0, 0},    {2.5, 2.5, 0}, {0, 0, 0}};
+    for (int code = 0; code < std::ssize(byCode); ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(lib.DameDatosRuta(ruta, TrailStatistic(code), false), byCode[code].gps);
+        EXPECT_EQ(lib.DameDatosRuta(ruta, TrailStatistic(code), true), byCode[code].model);
+        EXPECT_EQ(lib.DameDatosRuta(single, TrailStatistic(code), false), byCode[code].single);
+        EXPECT_EQ(lib.DameDatosRuta(empty, TrailStatistic(code), false), 0.0);
+    }
+
+    addWayPoint(ruta, {-5, 10, 900});
+    Point3 min{}, max{};
+    EXPECT_FALSE(lib.MinMaxRuta(empty, min, max));
+    EXPECT_TRUE(lib.MinMaxRuta(ruta, min, max));
+    EXPECT_EQ(min, (Point3{-5, 0, 100}));
+    EXPECT_EQ(max, (Point3{30, 40, 900}));
+}
+
+TEST_F(TrailLibrary, SearchesByDistanceAlongTheTrail)
+{
+    _RUTA* ruta = addTrail({{0, 0, 1}, {10, 0, 2}, {10, 20, 3}});
+    const std::pair<double, int> cases[] = {{-1, 0},      {0, 0},  {4.9, 0}, {5, 1},
+                                            {10.0005, 1}, {19, 1}, {21, 2},  {99, 2}};
+    for (const auto& [distance, index] : cases)
+        EXPECT_EQ(ruta->trackPoints.indexOf(lib.DameTrackPointSegunDistancia(ruta, distance)), index)
+            << distance;
+
+    _WAYPOINT* atEnd = addWayPoint(ruta, {12, 19});
+    _WAYPOINT* betweenFirstTwo = addWayPoint(ruta, {5, 1});
+    EXPECT_EQ(lib.DameWayPointSegunDistancia(ruta, 14), betweenFirstTwo);
+    EXPECT_EQ(lib.DameWayPointSegunDistancia(ruta, 15), atEnd);
+
+    double elevation = 0;
+    EXPECT_EQ(lib.DameDistanciaCotaSegunWaypoint(ruta, atEnd, elevation, false), 30);
+    EXPECT_EQ(elevation, 3);
+    EXPECT_EQ(lib.dameCotaSegunWayPoint(ruta, betweenFirstTwo), 1);
+
+    const _RUTA* empty = addTrail();
+    EXPECT_EQ(lib.DameTrackPointSegunDistancia(empty, 0), nullptr);
+    EXPECT_EQ(lib.DameDistanciaCotaSegunWaypoint(empty, atEnd, elevation, false), 0);
+    EXPECT_EQ(elevation, 0);
+    EXPECT_FALSE(lib.DameFechaHoraWayPointsSegunTrackPoints(empty, atEnd));
+}
+
+TEST_F(TrailLibrary, SearchesByPosition)
+{
+    _RUTA* unmarked = addTrail({{0, 0}, {10, 0}});
+    unmarked->marcada = false;
+    _RUTA* near = addTrail({{0, 1}, {0, 1}, {10, 1}});
+    _RUTA* far = addTrail({{0, 5}, {10, 5}});
+
+    _RUTA* ruta = nullptr;
+    _TRACKPOINT* point = nullptr;
+    EXPECT_FALSE(lib.SeleccionarRutaTrackPoint(ruta, point, 0, 7, 0.5));
+    EXPECT_FALSE(lib.SeleccionarRutaTrackPoint(ruta, point, 1, 11, 0.5)) << "on the line, past the end";
+    EXPECT_TRUE(lib.SeleccionarRutaTrackPoint(ruta, point, 1.4, 7, 0.5));
+    EXPECT_EQ(ruta, near);
+    EXPECT_EQ(point, near->trackPoints.last());
+
+    EXPECT_EQ(lib.SeleccionarRutaSegunPunto(unmarked, {0, 0}, true), near);
+    EXPECT_EQ(lib.SeleccionarRutaSegunPunto(unmarked, {0, 3}, false), near);
+    EXPECT_EQ(lib.SeleccionarRutaSegunPunto(far, {0, 0}, true), far);
+    EXPECT_EQ(lib.SeleccionarRutaSegunPunto(unmarked, {0, 2e8}, true), nullptr);
+
+    EXPECT_EQ(lib.DameWayPointSegunCoordenadas(0, 0, true), nullptr);
+    _WAYPOINT* nearInUtm = addWayPoint(unmarked, {1, 1});
+    nearInUtm->longitud = 50;
+    const _WAYPOINT* nearInDegrees = addWayPoint(far, {2, 2});
+    EXPECT_EQ(lib.DameWayPointSegunCoordenadas(0, 0, true), nearInUtm);
+    EXPECT_EQ(lib.DameWayPointSegunCoordenadas(0, 0, false), nearInDegrees);
+}
+
+TEST_F(TrailLibrary, FillsUnknownElevations)
+{
+    const struct {
+        const char* name;
+        std::vector<double> x, before, after;
+    } cases[] = {
+        {"none known", {0, 1, 2}, {0, 0, 0}, {0, 0, 0}},
+        {"leading run", {0, 1, 2, 3}, {0, 0, 5, 6}, {5, 5, 5, 6}},
+        {"two inner runs", {0, 10, 30, 40, 50, 60}, {100, 0, 0, 140, 0, 100}, {100, 110, 130, 140, 120, 100}},
+        {"inner run standing still", {0, 0, 0}, {10, 0, 20}, {10, 10, 20}},
+        {"trailing run", {0, 10, 30, 40}, {100, 110, 0, 0}, {100, 110, 130, 140}},
+        {"trailing run after one point", {0, 10, 20}, {7, 0, 0}, {7, 7, 7}},
+        {"trailing run after a standstill", {0, 0, 10}, {100, 101, 0}, {100, 101, 101}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Point3> positions;
+        for (std::size_t i = 0; i < c.x.size(); ++i)
+            positions.push_back({c.x[i], 0, c.before[i]});
+        const _RUTA* marked = addTrail(positions);
+        _RUTA* unmarked = addTrail(positions);
+        unmarked->marcada = false;
+
+        lib.CalcularCotasRutasMarcadas(false);
+        EXPECT_THAT(column(marked->trackPoints, &_TRACKPOINT::zGPS),
+                    testing::Pointwise(testing::DoubleNear(1e-9), c.after))
+            << c.name;
+        EXPECT_EQ(column(unmarked->trackPoints, &_TRACKPOINT::zGPS), c.before) << c.name;
+    }
+}
+
+TEST_F(TrailLibrary, FilledPointsTakeANeighboursTimeOnlyWhenAsked)
+{
+    for (const bool withTimes : {false, true}) {
+        const _RUTA* ruta = addTrail({{0, 0, 0}, {1, 0, 5}, {2, 0, 0}, {3, 0, 6}, {4, 0, 0}});
+        for (_TRACKPOINT& point : ruta->trackPoints)
+            point.hora = QString::number(point.id);
+        lib.CalcularCotasRutasMarcadas(withTimes);
+
+        QString times;
+        for (const _TRACKPOINT& point : ruta->trackPoints)
+            times += point.hora.toQString();
+        EXPECT_EQ(times, withTimes ? "22244" : "12345");
+    }
+}
+
+TEST_F(TrailLibrary, MergedWayPointsSkipTakenPlacesAndKeepTheirTime)
+{
+    _RUTA* target = addTrail();
+    addWayPoint(target, {5, 5})->id = 20;
+    _RUTA* source = addTrail();
+    for (const Point3& position : {Point3{5.0005, 4.9995}, {5.002, 5}, {5.002, 5}, {9, 9}})
+        dated(addWayPoint(source, position), u"10:11:12");
+
+    EXPECT_FALSE(lib.InsertarNuevosWayPoints(target, nullptr));
+    EXPECT_TRUE(lib.InsertarNuevosWayPoints(target, source->wayPoints.first()));
+    EXPECT_THAT(column(target->wayPoints, &_WAYPOINT::x), ElementsAre(5, 5.002, 9));
+    EXPECT_THAT(column(target->wayPoints, &_WAYPOINT::numero), ElementsAre(0, 21, 22));
+    EXPECT_EQ(target->wayPoints.last()->fecha, u"3/5/2011");
+    EXPECT_EQ(target->wayPoints.last()->hora, u"10:11:12");
+}
+
+TEST_F(TrailLibrary, Inversion)
+{
+    _RUTA* ruta = addTrail({{}});
+    EXPECT_FALSE(lib.InvertirRuta(ruta, true));
+    EXPECT_FALSE(lib.InvertirRuta(ruta, false));
+    addWayPoint(ruta);
+    EXPECT_TRUE(lib.InvertirRuta(ruta, false));
+
+    addWayPoint(ruta);
+    lib.IncluyeDato(ruta->trackPoints);
+    EXPECT_TRUE(lib.InvertirRuta(ruta, true));
+    lib.IncluyeDato(ruta->trackPoints);
+    EXPECT_THAT(column(ruta->trackPoints, &_TRACKPOINT::id), ElementsAre(2, 1, 3));
+    EXPECT_THAT(column(ruta->wayPoints, &_WAYPOINT::id), ElementsAre(1, 2));
+}
