@@ -56,3 +56,15 @@ function(caminova_benchmark name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench-bin)
     target_link_libraries(${name} PRIVATE ${ARG_LINK} bench_support benchmark::benchmark_main)
 endfunction()
+
+# caminova_module(<name> SOURCES <files> [LINK <libraries>])
+# A module for the host, lib/lib<name>.so; the sources define acrxEntryPoint (see platform/arx/Module.h).
+# It exports nothing else: the system never unloads a library that exports an inline or template variable.
+function(caminova_module name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+    set(sdk ${PROJECT_SOURCE_DIR}/platform/arx)
+    add_library(${name} MODULE ${ARG_SOURCES} ${sdk}/ModuleVersion.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK} cadhost_sdk)
+    target_link_options(${name} PRIVATE LINKER:--version-script=${sdk}/Module.map LINKER:--no-undefined)
+    set_target_properties(${name} PROPERTIES LINK_DEPENDS ${sdk}/Module.map)
+endfunction()

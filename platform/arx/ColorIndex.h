@@ -32,12 +32,12 @@ inline constexpr std::array<IndexedColor, 256> kColorIndexPalette = [] {
 
     // The share of red, in quarters, around the hue circle; green and blue follow a third of a turn later.
     constexpr int kQuarters[24] = {4, 4, 4, 4, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 4, 4, 4};
-    constexpr int kShades[5] = {255, 165, 127, 76, 38};
+    constexpr int kShadePercent[5] = {100, 65, 50, 30, 15};
     for (int index = 10; index < 250; ++index) {
         const auto channel = [&](int lag) {
             const int quarters = kQuarters[(index / 10 - 1 + 24 - lag) % 24];
             const int eighths = index % 2 ? 4 + quarters : 2 * quarters;
-            return static_cast<std::uint8_t>(kShades[index % 10 / 2] * eighths / 8);
+            return static_cast<std::uint8_t>(255 * kShadePercent[index % 10 / 2] * eighths / 800);
         };
         palette[index] = {channel(0), channel(8), channel(16)};
     }

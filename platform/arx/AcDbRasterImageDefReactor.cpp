@@ -1,0 +1,3 @@
+#include "platform/arx/AcDbRasterImageDefReactor.h"
+
+AcDbRasterImageDefReactor::~AcDbRasterImageDefReactor() = default;

@@ -1,0 +1,3 @@
+#include "platform/arx/DrawingObject.h"
+
+DrawingObject::~DrawingObject() = default;

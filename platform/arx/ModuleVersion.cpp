@@ -1,0 +1,6 @@
+#include "platform/arx/Module.h"
+
+int acrxGetApiVersion()
+{
+    return kHostApiVersion;
+}
