@@ -81,7 +81,7 @@ public:
 
     /// Replaces the contour lines by those at the multiples of `eq`, sorted by level. Points that lie on a
     /// level are marked and count as `interpolacion` higher, so that the lines pass beside them.
-    /// On failure the lines made so far stay.
+    /// Overwrites the `numero` of the triangles. On failure the lines made so far stay.
     bool CalcularCurvasDeNivel2(double eq, Progress* progress, double interpolacion = -0.0001);
 
     // The ".mdt" file
@@ -98,4 +98,6 @@ private:
     void MarcarErrorLineaRotura(const _LINEAS& linea);
     void removeBorderTriangle(_TRIANGULOS* triangle);
     void removeOrphanPoints();
+    void measureTriangles();
+    double searchBackward(double x, double y, double eastMargin, _TRIANGULOS*& near) const;
 };

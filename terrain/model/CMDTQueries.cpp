@@ -19,11 +19,6 @@ Corners cornersOf(const _TRIANGULOS& triangle)
     return {a->punto, b->punto, c->punto};
 }
 
-double rightmostX(const _TRIANGULOS& triangle)
-{
-    return std::max(triangle.e1->p2->punto[kX], triangle.e2->p2->punto[kX]);
-}
-
 bool spansY(const _TRIANGULOS& triangle, double y)
 {
     const auto [a, b, c] = triangle.vertices();
@@ -70,24 +65,13 @@ _TRIANGULOS* lastStartingBy(double x, _TRIANGULOS* near)
 
 double searchForward(const _TRIANGULOS* triangle, double x, double y)
 {
-    while (triangle && rightmostX(*triangle) < x)
+    while (triangle && triangle->rightmostX() < x)
         triangle = triangle->siguiente;
     for (; triangle; triangle = triangle->siguiente) {
         if (!spansY(*triangle, y))
             continue;
         if (triangle->leftmostX() + kMargin > x)
             return CMDT::kSearchPassed;
-        if (const auto z = elevationIn(*triangle, x, y))
-            return *z;
-    }
-    return CMDT::kNoTriangle;
-}
-
-double searchBackward(const _TRIANGULOS* triangle, double x, double y)
-{
-    for (; triangle; triangle = triangle->anterior) {
-        if (!spansY(*triangle, y) || rightmostX(*triangle) + kMargin < x)
-            continue;
         if (const auto z = elevationIn(*triangle, x, y))
             return *z;
     }
@@ -107,19 +91,37 @@ double areaOf(const Corners& corners, double (*distance)(const Point3&, const Po
 
 } // namespace
 
-double CMDT::DameCotaModelo(double x, double y, _TRIANGULOS*& pista) const
+void CMDT::measureTriangles()
 {
-    if (!pista || x < minimo[kX] || x > maximo[kX] || y < minimo[kY] || y > maximo[kY])
-        return kOutsideModel;
-    for (_TRIANGULOS* triangle = lastStartingBy(x, pista); triangle; triangle = triangle->anterior) {
-        if (!spansY(*triangle, y))
+    double widest = 0.0;
+    for (const _TRIANGULOS& triangle : triangulos)
+        widest = std::max(widest, triangle.rightmostX() - triangle.leftmostX());
+    widestTriangle_ = widest;
+}
+
+/// Searches the triangles that start at or before x, last first, but for those that end more than
+/// `eastMargin` before it. `near` becomes the one found.
+double CMDT::searchBackward(double x, double y, double eastMargin, _TRIANGULOS*& near) const
+{
+    constexpr double kBeyondTolerances = 1.0;
+    const double reach = widestTriangle_.value_or(HUGE_VAL) + kBeyondTolerances;
+    for (_TRIANGULOS* triangle = lastStartingBy(x, near); triangle && x - triangle->leftmostX() <= reach;
+         triangle = triangle->anterior) {
+        if (!spansY(*triangle, y) || triangle->rightmostX() + eastMargin < x)
             continue;
         if (const auto z = elevationIn(*triangle, x, y)) {
-            pista = triangle;
+            near = triangle;
             return *z;
         }
     }
     return kNoTriangle;
+}
+
+double CMDT::DameCotaModelo(double x, double y, _TRIANGULOS*& pista) const
+{
+    if (!pista || x < minimo[kX] || x > maximo[kX] || y < minimo[kY] || y > maximo[kY])
+        return kOutsideModel;
+    return searchBackward(x, y, HUGE_VAL, pista);
 }
 
 double CMDT::DameCotaModelo(double x, double y) const
@@ -128,8 +130,8 @@ double CMDT::DameCotaModelo(double x, double y) const
         return kOutsideModel;
     const double firstX = triangulos.first()->leftmostX();
     const double middle = firstX + (triangulos.last()->leftmostX() - firstX) / 2.0;
-    return middle > x ? searchForward(triangulos.first(), x, y)
-                      : searchBackward(lastStartingBy(x, triangulos.last()), x, y);
+    _TRIANGULOS* last = triangulos.last();
+    return middle > x ? searchForward(triangulos.first(), x, y) : searchBackward(x, y, kMargin, last);
 }
 
 bool CMDT::CalculaAreaTriangulacion(double& areaReducida, double& areaGeometrica) const

@@ -223,6 +223,7 @@ bool CMDT::LeerArchivoMDT(const QString& path, Progress* progress)
     InicializarTodaLaMemoria();
     try {
         ModelReader(in, *this, progress).readModel(version);
+        measureTriangles();
         return true;
     } catch (const std::exception&) {
         InicializarTodaLaMemoria();

@@ -101,6 +101,7 @@ bool CMDT::RellenarTRIANGULOS(Progress* progress, QString& texto)
         return false;
     };
     triangulos.clear();
+    widestTriangle_.reset();
     try {
         const StepProgress steps(progress, texto);
         steps.addStep("\n     Creando haces de líneas...");
@@ -165,6 +166,7 @@ try {
     }
     if (borrarPuntos)
         removeOrphanPoints();
+    measureTriangles();
     return true;
 } catch (const std::bad_alloc&) {
     return false;

@@ -44,6 +44,7 @@ void CMDTVar::InicializarTodaLaMemoria()
 {
     lineas.clear();
     triangulos.clear();
+    widestTriangle_.reset();
     puntos.clear();
     lineasRotura.clear();
     contornos.clear();

@@ -2,6 +2,8 @@
 
 #include "terrain/model/TerrainRecords.h"
 
+#include <optional>
+
 /// The lists of a terrain model, and the factory of their records. The record operations are static and work
 /// on any list, so code that only carries polylines needs no model.
 class CMDTVar {
@@ -93,4 +95,8 @@ public:
     LinkedList<_CONTORNOS> contornos;
     LinkedList<_CURVASNIVEL> curvasNivel;
     _MDTCONFIGURACION configuracion;
+
+protected:
+    /// The largest extent in X of a triangle, once the triangles are final. It ends a fruitless search early.
+    std::optional<double> widestTriangle_;
 };

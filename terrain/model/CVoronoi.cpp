@@ -38,6 +38,34 @@ struct Sites {
     }
 };
 
+/// Two positions in the point list.
+struct Edge {
+    Index from, to;
+};
+
+/// Each edge under its end that comes first in the list; empty on failure. Returning them lets the
+/// triangulator's memory go before the edge records take theirs.
+WorkArray<Edge> delaunayEdges(const Sites& sites)
+{
+    const std::size_t mostEdges = 3 * sites.points.size();
+    DelaunayTriangulator triangulator(sites.positions(), mostEdges);
+    if (!triangulator.triangulate())
+        return {};
+
+    // Writing every edge and keeping half is faster than a branch that cannot be predicted.
+    WorkArray<Edge> edges(mostEdges + 1);
+    std::size_t count = 0;
+    for (Index from = 0; from < sites.points.size(); ++from) {
+        triangulator.forEachNeighbour(sites.siteAt[from], [&](Index site) {
+            const Index to = sites.listPosition[site];
+            edges[count] = {from, to};
+            count += from < to;
+        });
+    }
+    edges.resize(count);
+    return edges;
+}
+
 bool hasPosition(const _PUNTOS* point)
 {
     return point->punto[kX] != 0.0 || point->punto[kY] != 0.0;
@@ -72,23 +100,13 @@ void CVoronoi::storePointsInXOrder()
     puntos = std::move(copies);
 }
 
-/// Triangulates, and lists each edge under the end that comes first in the point list.
 bool CVoronoi::CrearLINEAS()
 {
     const Sites sites(puntos);
-    DelaunayTriangulator triangulator(sites.positions(), 3 * sites.points.size());
-    if (!triangulator.triangulate())
-        return false;
-
-    bool complete = true;
-    for (Index i = 0; complete && i < sites.points.size(); ++i) {
-        if (!hasPosition(sites.points[i]))
-            continue;
-        triangulator.forEachNeighbour(sites.siteAt[i], [&](Index site) {
-            const Index j = sites.listPosition[site];
-            if (i < j && hasPosition(sites.points[j]))
-                complete = complete && IncluyeDato(lineas, sites.points[i], sites.points[j]);
-        });
-    }
-    return complete;
+    const auto edges = delaunayEdges(sites);
+    return !edges.empty() && std::ranges::all_of(edges, [&](const Edge& edge) {
+        _PUNTOS* const from = sites.points[edge.from];
+        _PUNTOS* const to = sites.points[edge.to];
+        return !hasPosition(from) || !hasPosition(to) || IncluyeDato(lineas, from, to);
+    });
 }

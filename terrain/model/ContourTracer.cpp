@@ -2,10 +2,8 @@
 
 #include "platform/arx/CommandLine.h"
 #include "platform/base/NumberText.h"
-#include "terrain/model/PointIndex.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -13,23 +11,9 @@ namespace {
 constexpr double kSamePoint = 0.0001;
 
 constexpr double kOnLevel = 1e-7;
-constexpr double kMostLevels = 1e9;
 
-/// A point of a triangle's side that lies the fraction f of the side from its ends is at least f times the
-/// smallest height away from the other sides. This is the f that keeps it clear of kSamePoint, with room for
-/// the diagonal and for rounding.
-float safeFractionOf(const Point3& a, const Point3& b, const Point3& c)
-{
-    const double ux = b[kX] - a[kX];
-    const double uy = b[kY] - a[kY];
-    const double vx = c[kX] - a[kX];
-    const double vy = c[kY] - a[kY];
-    const double wx = vx - ux;
-    const double wy = vy - uy;
-    const double longest =
-        std::sqrt(std::max(std::max(ux * ux + uy * uy, vx * vx + vy * vy), wx * wx + wy * wy));
-    return float(std::min(1.0, 1.5 * kSamePoint * longest / std::abs(ux * vy - uy * vx)));
-}
+/// Keeps a level plus a count of crossings within an int.
+constexpr int kLargestNumber = 1'000'000'000;
 
 void appendPoint(LinkedList<_PUNTOS>& points, const Point3& position)
 {
@@ -39,7 +23,8 @@ void appendPoint(LinkedList<_PUNTOS>& points, const Point3& position)
 } // namespace
 
 ContourTracer::ContourTracer(CMDTVar& model, double equidistance, const StepProgress& progress)
-    : model_(model), equidistance_(equidistance), progress_(progress), crowded_(kSamePoint)
+    : model_(model), equidistance_(equidistance), progress_(progress), points_(model.puntos),
+      crowded_(kSamePoint)
 {
 }
 
@@ -64,36 +49,46 @@ bool ContourTracer::copyVertices(double offset)
             position[kZ] += offset;
 
         const double band = std::floor(position[kZ] / equidistance_);
-        if (!(std::abs(band) < kMostLevels))
+        if (!(std::abs(band) < kLargestNumber))
             return false;
         vertices_.push_back({position, int(band)});
     }
     return true;
 }
 
+inline ContourTracer::Face ContourTracer::faceOf(const _TRIANGULOS& triangle) const
+{
+    const auto [a, b, c] = triangle.vertices();
+    const int bandA = vertices_[points_.positionOf(a)].band;
+    const int bandB = vertices_[points_.positionOf(b)].band;
+    const int bandC = vertices_[points_.positionOf(c)].band;
+
+    Face face{};
+    const auto place = [&](int rank, const _PUNTOS* point, const _TRIANGULOS* opposite) {
+        face.corner[rank] = points_.positionOf(point);
+        face.neighbour[rank] = opposite ? opposite->numero : kBorder;
+    };
+    place((bandB < bandA) + (bandC < bandA), a, triangle.t3);
+    place((bandA <= bandB) + (bandC < bandB), b, triangle.t2);
+    place((bandA <= bandC) + (bandB <= bandC), c, triangle.t1);
+    face.middleBand = vertices_[face.corner[Face::Middle]].band;
+    return face;
+}
+
 void ContourTracer::copyFaces()
 {
     for (int index = 0; _TRIANGULOS & triangle : model_.triangulos)
         triangle.numero = index++;
-    const auto indexOf = [](const _TRIANGULOS* triangle) { return triangle ? triangle->numero : kBorder; };
-    const PointIndex points(model_.puntos);
 
     faces_.reserve(model_.triangulos.size());
     std::int64_t crossings = 0;
     for (const _TRIANGULOS& triangle : model_.triangulos) {
         if (progress_.isDue(triangle.numero))
             showCount(triangle.numero);
-        const auto [a, b, c] = triangle.vertices();
-        const std::array corner{points.positionOf(a), points.positionOf(b), points.positionOf(c)};
-        const Face face{corner,
-                        {vertices_[corner[0]].band, vertices_[corner[1]].band, vertices_[corner[2]].band},
-                        {indexOf(triangle.t1), indexOf(triangle.t2), indexOf(triangle.t3)},
-                        int(crossings),
-                        safeFractionOf(a->punto, b->punto, c->punto),
-                        triangle.e3->p1 != b};
-        faces_.push_back(face);
-        crossings += face.lastLevel() - face.firstLevel() + 1;
-        if (crossings > std::numeric_limits<int>::max())
+        Face& face = faces_.emplace_back(faceOf(triangle));
+        face.crossingBase = int(crossings - firstLevelOf(face));
+        crossings += lastLevelOf(face) - firstLevelOf(face) + 1;
+        if (crossings > kLargestNumber)
             throw std::bad_alloc();
     }
     traced_.resize(crossings);
@@ -101,34 +96,69 @@ void ContourTracer::copyFaces()
 
 bool ContourTracer::trace()
 {
-    for (int index = 0; index < int(faces_.size()); ++index) {
-        if (progress_.isDue(index))
-            showCount(index);
-        const Face& face = faces_[index];
-        const int firstLevel = face.firstLevel();
-        for (int level = firstLevel; level <= face.lastLevel(); ++level) {
-            if (!traced_[face.firstCrossing + (level - firstLevel)] && !traceLine(index, level))
+    for (const _TRIANGULOS& triangle : model_.triangulos) {
+        if (progress_.isDue(triangle.numero))
+            showCount(triangle.numero);
+        const Face& face = faces_[triangle.numero];
+        for (int level = firstLevelOf(face), last = lastLevelOf(face); level <= last; ++level) {
+            if (!traced_[face.crossingBase + level] && !traceLine(triangle, level))
                 return false;
         }
     }
     return true;
 }
 
-/// Always from the start of the edge, so that both its triangles get the same point.
-inline ContourTracer::Crossing ContourTracer::crossingOf(const Face& face, int side, int level) const
+/// On the side opposite a corner. Always measured from the west end, so that both triangles of the edge get
+/// the same point.
+inline ContourTracer::Crossing ContourTracer::crossingOf(const Face& face, int opposite, int level) const
 {
-    const int reversed = (side == 2) & face.thirdReversed;
-    const Point3& a = vertices_[face.corner[side / 2 + reversed]].position;
-    const Point3& b = vertices_[face.corner[1 + (side != 0) - reversed]].position;
+    const int i = face.corner[opposite == Face::Low];
+    const int j = face.corner[2 - (opposite == Face::High)];
+    const std::array ends{&vertices_[std::min(i, j)].position, &vertices_[std::max(i, j)].position};
+    const bool reversed = (*ends[0])[kX] > (*ends[1])[kX];
+    const Point3& a = *ends[reversed];
+    const Point3& b = *ends[!reversed];
     const double z = level * equidistance_;
     const double f = (z - a[kZ]) / (b[kZ] - a[kZ]);
     return {{a[kX] + f * (b[kX] - a[kX]), a[kY] + f * (b[kY] - a[kY]), z}, std::min(f, 1.0 - f)};
 }
 
-bool ContourTracer::traceLine(int start, int level)
+/// A point that lies the fraction f of a side from its ends is at least f times the smallest height of the
+/// triangle away from the other sides. This is the f that keeps it clear of kSamePoint, with room for the
+/// diagonal and for rounding.
+inline double ContourTracer::safeFractionOf(const Face& face) const
 {
+    const Point3& a = vertices_[face.corner[0]].position;
+    const Point3& b = vertices_[face.corner[1]].position;
+    const Point3& c = vertices_[face.corner[2]].position;
+    const double ux = b[kX] - a[kX];
+    const double uy = b[kY] - a[kY];
+    const double vx = c[kX] - a[kX];
+    const double vy = c[kY] - a[kY];
+    const double wx = vx - ux;
+    const double wy = vy - uy;
+    const double longest =
+        std::sqrt(std::max(std::max(ux * ux + uy * uy, vx * vx + vy * vy), wx * wx + wy * wy));
+    return 1.5 * kSamePoint * longest / std::abs(ux * vy - uy * vx);
+}
+
+/// A line starts on `e1` when its level crosses that, else on `e2`. Gives the corner opposite.
+int ContourTracer::startSideOf(const _TRIANGULOS& triangle, int level) const
+{
+    const auto isBelow = [&](const _PUNTOS* point) {
+        return vertices_[points_.positionOf(point)].band < level;
+    };
+    const auto [a, b, c] = triangle.vertices();
+    const auto& corners = faces_[triangle.numero].corner;
+    return int(std::ranges::find(corners, points_.positionOf(isBelow(a) != isBelow(b) ? c : b)) -
+               corners.begin());
+}
+
+bool ContourTracer::traceLine(const _TRIANGULOS& triangle, int level)
+{
+    const int start = triangle.numero;
     const Face& face = faces_[start];
-    const int side = face.crosses(0, level) ? 0 : 1; // A level crosses two of the three sides.
+    const int side = startSideOf(triangle, level);
     const Crossing first = crossingOf(face, side, level);
     if (crowded_.hasPointNear(first.position))
         return true;
@@ -162,24 +192,26 @@ ContourTracer::WalkEnd ContourTracer::walk(int face, int from, int start, int le
     bool entryRemembered = false;
     do {
         const Face& current = faces_[face];
-        const int firstLevel = current.firstLevel();
-        if (level < firstLevel || level > current.lastLevel() ||
-            traced_[current.firstCrossing + (level - firstLevel)]) {
+        for (const int next : current.neighbour)
+            __builtin_prefetch(&faces_[std::max(next, 0)]);
+        if (level < firstLevelOf(current) || level > lastLevelOf(current) ||
+            traced_[current.crossingBase + level]) {
             reportInconsistency(face, level);
             return WalkEnd::Inconsistent;
         }
-        traced_[current.firstCrossing + (level - firstLevel)] = true;
+        traced_[current.crossingBase + level] = true;
 
-        const int lowerSide = current.crosses(0, level) ? 0 : 1;
-        const int higherSide = current.crosses(2, level) ? 2 : 1;
-        const int side = current.neighbour[lowerSide] == from ? higherSide : lowerSide;
+        // Arithmetic instead of branches, which the terrain would make unpredictable.
+        const int fromMiddle = level <= current.middleBand ? +1 : -1;
+        const int side = Face::Middle + fromMiddle * (current.neighbour[Face::Middle] == from);
         const Crossing exit = crossingOf(current, side, level);
         appendPoint(points, exit.position);
         from = std::exchange(face, current.neighbour[side]);
 
-        if (!entryRemembered && entry.endFraction < current.safeFraction)
+        const double safeFraction = safeFractionOf(current);
+        if (!entryRemembered && entry.endFraction < safeFraction)
             crowded_.insert(entry.position);
-        entryRemembered = exit.endFraction < current.safeFraction || face == kBorder;
+        entryRemembered = exit.endFraction < safeFraction || face == kBorder;
         if (entryRemembered)
             crowded_.insert(exit.position);
         entry = exit;

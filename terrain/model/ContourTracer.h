@@ -2,6 +2,7 @@
 
 #include "terrain/model/CMDTVar.h"
 #include "terrain/model/PlanPointSet.h"
+#include "terrain/model/PointIndex.h"
 #include "terrain/model/StepProgress.h"
 
 /// Follows each level of a model from triangle to triangle. It works on a compact copy of the mesh, which is
@@ -27,21 +28,15 @@ private:
         int band; ///< The highest level not above it.
     };
 
-    /// A triangle. Its sides 0, 1 and 2 join the corners 0-1, 0-2 and 1-2.
+    /// A triangle, in half a cache line. Every level that crosses it passes between the side opposite its
+    /// middle corner and one of the other two.
     struct Face {
-        std::array<int, 3> corner;
-        std::array<int, 3> band; ///< Of the corners, here so that a walk need not wait for them.
-        std::array<int, 3> neighbour;
-        int firstCrossing;  ///< Where its levels start in `traced_`.
-        float safeFraction; ///< A crossing farther than this from both ends of its edge is near no other.
-        bool thirdReversed; ///< The edge of side 2 starts at corner 2.
+        enum Corner { Low, Middle, High };
 
-        int firstLevel() const { return std::min(std::min(band[0], band[1]), band[2]) + 1; }
-        int lastLevel() const { return std::max(std::max(band[0], band[1]), band[2]); }
-        bool crosses(int side, int level) const
-        {
-            return (band[side / 2] < level) != (band[side ? 2 : 1] < level);
-        }
+        std::array<int, 3> corner;    ///< By ascending band.
+        std::array<int, 3> neighbour; ///< Across the side opposite each corner.
+        int middleBand;               ///< Repeated here so that a walk need not wait for the vertex.
+        int crossingBase;             ///< Plus a level, its place in `traced_`.
     };
 
     struct Crossing {
@@ -53,8 +48,14 @@ private:
 
     bool copyVertices(double offset);
     void copyFaces();
-    Crossing crossingOf(const Face& face, int side, int level) const;
-    bool traceLine(int start, int level);
+    Face faceOf(const _TRIANGULOS& triangle) const;
+    int firstLevelOf(const Face& face) const { return vertices_[face.corner[Face::Low]].band + 1; }
+    int lastLevelOf(const Face& face) const { return vertices_[face.corner[Face::High]].band; }
+    Crossing crossingOf(const Face& face, int opposite, int level) const;
+    double safeFractionOf(const Face& face) const;
+
+    int startSideOf(const _TRIANGULOS& triangle, int level) const;
+    bool traceLine(const _TRIANGULOS& triangle, int level);
     WalkEnd walk(int face, int from, int start, int level, Crossing entry, LinkedList<_PUNTOS>& points);
     void reportInconsistency(int face, int level) const;
     void showCount(int face) const;
@@ -62,6 +63,7 @@ private:
     CMDTVar& model_;
     double equidistance_;
     const StepProgress& progress_;
+    PointIndex points_;
     WorkArray<Vertex> vertices_;
     WorkArray<Face> faces_;
     std::vector<bool> traced_; ///< For each level of each face.

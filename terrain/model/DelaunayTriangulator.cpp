@@ -2,6 +2,9 @@
 
 #include "platform/arx/CommandLine.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 namespace {
@@ -17,12 +20,8 @@ struct View {
 
     View(const Position& left, const Position& right, const Position& site)
     {
-        const double ux = left.x - site.x;
-        const double uy = left.y - site.y;
-        const double vx = right.x - site.x;
-        const double vy = right.y - site.y;
-        cross = ux * vy - uy * vx;
-        cotangent = (ux * vx + uy * vy) / cross;
+        cross = orientation(site, left, right);
+        cotangent = ((left.x - site.x) * (right.x - site.x) + (left.y - site.y) * (right.y - site.y)) / cross;
     }
 
     bool isAbove() const { return cross > 0.0; }
@@ -48,9 +47,22 @@ try {
 /// Positive when c lies to the left of the direction from a to b.
 inline double DelaunayTriangulator::cross(Index a, Index b, Index c) const
 {
-    const Position& origin = points[a];
-    return (points[b].x - origin.x) * (points[c].y - origin.y) -
-           (points[b].y - origin.y) * (points[c].x - origin.x);
+    return orientation(points[a], points[b], points[c]);
+}
+
+/// The edges of a ring lie all over the pool. Walking many rings side by side waits for memory once for all.
+void DelaunayTriangulator::prefetchRings(Index firstSite) const
+{
+    constexpr int kUsualDegree = 7;
+    std::array<Index, kRingBatch> batch;
+    const std::span edges(batch.data(), std::min(batch.size(), points.size() - firstSite));
+    std::copy_n(&entry_pt[firstSite], edges.size(), edges.begin());
+    for (int step = 1; step < kUsualDegree; ++step) {
+        for (Index& edge : edges) {
+            edge = pool[edge].onext;
+            __builtin_prefetch(&pool[edge]);
+        }
+    }
 }
 
 inline Index DelaunayTriangulator::get_edge()
@@ -163,6 +175,9 @@ Index DelaunayTriangulator::merge(Index r_cw_l, Index l_ccw_r)
     Index rightEnd = org(l_ccw_r);
     const Index tangent = join(r_cw_l, leftEnd, pool[l_ccw_r].oprev, rightEnd);
 
+    // The candidates: the edges that follow the base upwards around its two ends.
+    Index leftEdge = pool[tangent].onext;
+    Index rightEdge = pool[sym(tangent)].oprev;
     for (Index base = tangent;;) {
         const Position left = points[leftEnd];
         const Position right = points[rightEnd];
@@ -180,8 +195,6 @@ Index DelaunayTriangulator::merge(Index r_cw_l, Index l_ccw_r)
             }
         };
 
-        Index leftEdge = pool[base].onext;
-        Index rightEdge = pool[sym(base)].oprev;
         View leftView = viewFrom(leftEdge);
         View rightView = viewFrom(rightEdge);
         if (!leftView.isAbove() && !rightView.isAbove())
@@ -194,10 +207,13 @@ Index DelaunayTriangulator::merge(Index r_cw_l, Index l_ccw_r)
         // On a tie, four sites on one circle, the left candidate wins.
         if (!leftView.isAbove() || (rightView.isAbove() && rightView.cotangent < leftView.cotangent)) {
             rightEnd = pool[rightEdge].dest;
-            base = join(base, leftEnd, pool[sym(rightEdge)].oprev, rightEnd);
+            rightEdge = pool[sym(rightEdge)].oprev;
+            base = join(base, leftEnd, rightEdge, rightEnd);
         } else {
             leftEnd = pool[leftEdge].dest;
-            base = join(sym(leftEdge), leftEnd, pool[sym(base)].oprev, rightEnd);
+            const Index arrival = sym(leftEdge);
+            leftEdge = pool[arrival].onext;
+            base = join(arrival, leftEnd, rightEdge, rightEnd);
         }
     }
 }

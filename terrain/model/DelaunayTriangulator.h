@@ -1,6 +1,7 @@
 #pragma once
 
 #include "terrain/model/HugePages.h"
+#include "terrain/model/Orientation.h"
 
 #include <cstdint>
 
@@ -11,10 +12,7 @@
 class DelaunayTriangulator {
 public:
     using Index = std::uint32_t;
-
-    struct Position {
-        double x, y;
-    };
+    using Position = PlanPosition;
 
     /// `sites` are at least two distinct positions, sorted by x and then by y. Three edges for each suffice.
     DelaunayTriangulator(WorkArray<Position> sites, std::size_t poolSize);
@@ -26,6 +24,8 @@ public:
     template <class Visit>
     void forEachNeighbour(Index site, Visit visit) const
     {
+        if (site % kRingBatch == 0)
+            prefetchRings(site);
         const Index entry = entry_pt[site];
         Index edge = entry;
         do {
@@ -50,10 +50,12 @@ private:
 
     struct PoolExhausted {};
     static constexpr Index kNone = ~Index{0};
+    static constexpr Index kRingBatch = 64;
 
     static Index sym(Index edge) { return edge ^ 1; }
     Index org(Index edge) const { return pool[sym(edge)].dest; }
     double cross(Index a, Index b, Index c) const;
+    void prefetchRings(Index firstSite) const;
 
     Index get_edge();
     void free_edge(Index edge);

@@ -7,6 +7,7 @@
 #include "platform/base/FixedText.h"
 #include "terrain/model/RecordArena.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -44,11 +45,16 @@ struct _TRIANGULOS : ListLinks<_TRIANGULOS>, ArenaRecord {
     /// The leftmost vertex, then the far ends of `e1` and `e2`.
     std::array<_PUNTOS*, 3> vertices() const { return {e1->p1, e1->p2, e2->p2}; }
     double leftmostX() const { return e1->p1->punto[kX]; }
+    double rightmostX() const { return std::max(e1->p2->punto[kX], e2->p2->punto[kX]); }
 
     /// The edge and the neighbour of side 0, 1 or 2.
-    _LINEAS* edge(int side) const { return side == 0 ? e1 : side == 1 ? e2 : e3; }
-    _TRIANGULOS* neighbour(int side) const { return side == 0 ? t1 : side == 1 ? t2 : t3; }
-    _TRIANGULOS*& neighbour(int side) { return side == 0 ? t1 : side == 1 ? t2 : t3; }
+    _LINEAS* edge(int side) const { return this->*kEdges[side]; }
+    _TRIANGULOS* neighbour(int side) const { return this->*kNeighbours[side]; }
+    _TRIANGULOS*& neighbour(int side) { return this->*kNeighbours[side]; }
+
+private:
+    static constexpr std::array kEdges{&_TRIANGULOS::e1, &_TRIANGULOS::e2, &_TRIANGULOS::e3};
+    static constexpr std::array kNeighbours{&_TRIANGULOS::t1, &_TRIANGULOS::t2, &_TRIANGULOS::t3};
 };
 
 /// A breakline. Its segments end at points of the model's point list.

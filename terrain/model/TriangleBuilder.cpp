@@ -2,6 +2,7 @@
 
 #include "platform/base/NumberText.h"
 #include "terrain/alignment/CPMath.h"
+#include "terrain/model/Orientation.h"
 
 #include <numeric>
 
@@ -20,8 +21,7 @@ bool comesBefore(const _LINEAS& a, const _LINEAS& b)
     if (std::abs(lead) > 1e-9)
         return lead > 0.0;
     // The edges along a straight border differ in direction by less than the pseudo-angle resolves.
-    return (endA[kX] - origin[kX]) * (endB[kY] - origin[kY]) >
-           (endA[kY] - origin[kY]) * (endB[kX] - origin[kX]);
+    return orientation({origin[kX], origin[kY]}, {endA[kX], endA[kY]}, {endB[kX], endB[kY]}) > 0.0;
 }
 
 bool leadsSouth(const _LINEAS* edge)

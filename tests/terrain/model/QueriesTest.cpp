@@ -49,6 +49,17 @@ TEST(Elevation, NoValueCodesComeBackOutsideAndInHoles)
     }
 }
 
+TEST(Elevation, IsFoundAtTheFarEndOfTheWideTrianglesOverAVoid)
+{
+    Points points = squareGrid(60, 60, {1000, 1000}, 10, [](double x, double) { return x; });
+    std::erase_if(points, [](const Point3& p) { return std::hypot(p[kX] - 1300, p[kY] - 1300) < 250; });
+    CVoronoi model;
+    ASSERT_TRUE(triangulate(model, points) && model.BorrarLineasDistanciaMaxima(15, true));
+    _TRIANGULOS* hint = model.triangulos.last();
+    for (double x = 1003; x < 1590; x += 7)
+        ASSERT_NEAR(model.DameCotaModelo(x, 1303, hint), x, 0.01);
+}
+
 TEST(Elevation, SliversAlongTheBorderAreSkipped)
 {
     // The three western points lie in a line but for a width that leaves their plane upright.

@@ -219,6 +219,20 @@ TEST(SmallTriangulation, SurvivesPointsThatTheSeparationMovesPastEachOther)
     expectHullIsTiled(model);
 }
 
+TEST(SmallTriangulation, RoundingNoiseInObliqueRowsDoesNotTearTheMesh)
+{
+    for (double angle = 0.05; angle < 1.5; angle += 0.1) {
+        SCOPED_TRACE(angle);
+        Points points = squareGrid(25, 25, {0.3, -3.7}, 90);
+        for (auto& [x, y, z] : points)
+            std::tie(x, y) = std::pair(x * std::cos(angle) - y * std::sin(angle),
+                                       x * std::sin(angle) + y * std::cos(angle));
+        CVoronoi model;
+        ASSERT_TRUE(triangulate(model, points));
+        expectHullIsTiled(model);
+    }
+}
+
 TEST(SmallTriangulation, AnExhaustedPoolIsAnError)
 {
     CapturedCommandLine commandLine;
