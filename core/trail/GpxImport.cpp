@@ -58,7 +58,7 @@ public:
                 sawTrack = true;
                 readTrack(child);
             } else if (name == "wpt" && !sawTrack) {
-                readWayPoint(child);
+                readPoint(child, ruta_.wayPoints);
             }
         }
     }
@@ -90,47 +90,17 @@ private:
         sawSegment_ = true;
         for (const pugi::xml_node child : segment.children()) {
             if (nameOf(child) == "trkpt")
-                readTrackPoint(child);
-        }
-    }
-
-    void readTrackPoint(pugi::xml_node element)
-    {
-        _TRACKPOINT* point = addPoint(ruta_.trackPoints, element);
-        if (!point)
-            return;
-        for (const pugi::xml_node child : element.children()) {
-            const std::string_view name = nameOf(child);
-            if (name == "ele")
-                point->zGPS = numberOf(child.child_value());
-            else if (name == "time")
-                readTime(child.child_value(), *point);
-        }
-    }
-
-    void readWayPoint(pugi::xml_node element)
-    {
-        _WAYPOINT* point = addPoint(ruta_.wayPoints, element);
-        if (!point)
-            return;
-        for (const pugi::xml_node child : element.children()) {
-            const std::string_view name = nameOf(child);
-            if (name == "ele")
-                point->zGPS = numberOf(child.child_value());
-            else if (name == "name")
-                readText(child, point->nombre);
-            else if (name == "cmt")
-                readText(child, point->descripcion);
+                readPoint(child, ruta_.trackPoints);
         }
     }
 
     /// An element without a latitude is no point; one without a longitude gets no UTM position.
     template <class Point>
-    Point* addPoint(PointList<Point>& list, pugi::xml_node element)
+    void readPoint(pugi::xml_node element, PointList<Point>& list)
     {
         const pugi::xml_attribute latitude = element.attribute("lat");
         if (!latitude)
-            return nullptr;
+            return;
         Point* point = CLibreriaSendaro::IncluyeDato(list);
         point->numero = list.size();
         point->latitud = numberOf(latitude.value());
@@ -140,7 +110,26 @@ private:
                                 std::exchange(zoneIsSet_, true));
             point->zMDT = terrain_.elevationIfModelled(point->x, point->y);
         }
-        return point;
+        for (const pugi::xml_node child : element.children()) {
+            if (const std::string_view name = nameOf(child); name == "ele")
+                point->zGPS = numberOf(child.child_value());
+            else
+                readDetail(name, child, *point);
+        }
+    }
+
+    void readDetail(std::string_view name, pugi::xml_node element, _TRACKPOINT& point)
+    {
+        if (name == "time")
+            readTime(element.child_value(), point);
+    }
+
+    static void readDetail(std::string_view name, pugi::xml_node element, _WAYPOINT& point)
+    {
+        if (name == "name")
+            readText(element, point.nombre);
+        else if (name == "cmt")
+            readText(element, point.descripcion);
     }
 
     /// Splits "2011-05-03T10:11:12Z". The time of day is kept as written, with any fraction and offset.
