@@ -104,9 +104,13 @@ bool CVoronoi::CrearLINEAS()
 {
     const Sites sites(puntos);
     const auto edges = delaunayEdges(sites);
-    return !edges.empty() && std::ranges::all_of(edges, [&](const Edge& edge) {
-        _PUNTOS* const from = sites.points[edge.from];
-        _PUNTOS* const to = sites.points[edge.to];
-        return !hasPosition(from) || !hasPosition(to) || IncluyeDato(lineas, from, to);
-    });
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        // The far ends come in no order that the processor could foresee.
+        __builtin_prefetch(&sites.points[edges[std::min(i + 32, edges.size() - 1)].to]->punto);
+        _PUNTOS* const from = sites.points[edges[i].from];
+        _PUNTOS* const to = sites.points[edges[i].to];
+        if (hasPosition(from) && hasPosition(to) && !IncluyeDato(lineas, from, to))
+            return false;
+    }
+    return !edges.empty();
 }

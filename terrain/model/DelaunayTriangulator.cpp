@@ -112,7 +112,8 @@ inline void DelaunayTriangulator::delete_edge(Index edge)
     const HalfEdge out = pool[edge];
     const HalfEdge back = pool[sym(edge)];
     const auto unlink = [this](Index half, const HalfEdge& links, Index origin) {
-        entry_pt[origin] = entry_pt[origin] == half ? links.onext : entry_pt[origin];
+        // Moves the entry on when it is this edge; a branch here would be unpredictable.
+        entry_pt[origin] += (entry_pt[origin] == half) * (links.onext - half);
         pool[links.onext].oprev = links.oprev;
         pool[links.oprev].onext = links.onext;
     };
