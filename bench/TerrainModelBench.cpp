@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -95,27 +96,44 @@ bool writeRaw(const QString& path, const QByteArray& bytes)
            fsync(file.handle()) == 0;
 }
 
-/// Against writing and reading the same bytes in one piece. These are wall times; both reads find the file
-/// in the page cache.
+bool readRaw(const QString& path)
+{
+    QFile file(path);
+    std::vector<char> buffer(1 << 20);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    while (file.read(buffer.data(), qint64(buffer.size())) > 0) {
+    }
+    return file.atEnd();
+}
+
+/// Makes the next read of a file go to the disk.
+void dropFromCache(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
+}
+
+/// Against moving the same bytes to and from the disk with no work on them. These are wall times.
 void modelFile(benchmark::State& state)
 {
     CVoronoi model;
     triangulate(model, gridMillion());
     model.CalcularCurvasDeNivel2(kEquidistance, nullptr);
     const QTemporaryDir folder;
-    QFile file(folder.filePath("model.mdt"));
+    const QString path = folder.filePath("model.mdt");
+    const auto wall = [&](const char* name, auto stage) {
+        dropFromCache(path);
+        return timed(state, name, stage, wallMilliseconds);
+    };
     for (auto _ : state) {
-        const auto wall = [&](const char* name, auto stage) {
-            return timed(state, name, stage, wallMilliseconds);
-        };
         CMDT copy;
-        QByteArray bytes;
-        const double write =
-            wall("write", [&] { return model.EscribirArchivoMDT(file.fileName(), nullptr); });
-        const double read = wall("read", [&] { return copy.LeerArchivoMDT(file.fileName(), nullptr); });
-        const double rawRead = wall("raw_read", [&] {
-            return file.open(QIODevice::ReadOnly) && !(bytes = file.readAll()).isEmpty();
-        });
+        const double write = wall("write", [&] { return model.EscribirArchivoMDT(path, nullptr); });
+        const double read = wall("read", [&] { return copy.LeerArchivoMDT(path, nullptr); });
+        const double rawRead = wall("raw_read", [&] { return readRaw(path); });
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         const double rawWrite = wall("raw_write", [&] { return writeRaw(folder.filePath("raw"), bytes); });
         state.counters["file_MB"] = double(bytes.size()) / 1e6;
         state.counters["ratio_write_speed"] = rawWrite / write;

@@ -1,8 +1,11 @@
-#include "terrain/model/CMDT.h"
+#include "terrain/model/CVoronoi.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstring>
+#include <fstream>
 #include <random>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -176,6 +179,29 @@ TEST(TerrainDuplicates, PolylinePointsAreComparedWithTheLastOneKept)
     CMDT::BorrarPuntosIguales(points, 0.001);
     EXPECT_THAT(numbersOf(points), ElementsAre(0, 3, 4, 5));
 }
+
+#ifndef __SANITIZE_ADDRESS__ // The sanitizer ends a program that runs out of memory.
+TEST(TerrainRecordsDeathTest, RunningOutOfMemoryIsReportedAndLosesNoPoint)
+{
+    const auto fillMemory = [] {
+        rlim_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t bytes = pages * getpagesize() + (20 << 20);
+        const rlimit limit{bytes, bytes};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            return false;
+
+        CapturedCommandLine commandLine;
+        CVoronoi model;
+        int count = 0;
+        while (CMDT::IncluyeDato(model.puntos, count, count % 1000, 0.0))
+            ++count;
+        return commandLine.text == "\nfalta memoria" && model.EmpezarVoronoi() == 0 &&
+               model.puntos.size() == count;
+    };
+    EXPECT_EXIT(_exit(fillMemory() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST(RecordArena, RecordsSurviveTheReleaseOfTheirNeighboursAcrossBlocks)
 {
