@@ -1,5 +1,5 @@
 #include "bench/PeakMemory.h"
-#include "platform/base/LargeArray.h"
+#include "platform/base/HugePages.h"
 #include "terrain/tiles/CMalla.h"
 
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "core/trail/CLibreriaSendaro.h"
 #include "core/trail/TerrainSampler.h"
 #include "platform/arx/CommandLine.h"
+#include "platform/base/HugePages.h"
 #include "platform/base/NumberText.h"
 
 #include <QFile>
@@ -170,9 +171,11 @@ bool CLibreriaSendaro::ImportarFicheroGPX(const QString& path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray bytes = file.readAll();
-    if (bytes.size() < 2 || file.error() != QFile::NoError)
+    const qint64 fileSize = file.size();
+    const auto buffer = makeLargeArray<char>(static_cast<std::size_t>(fileSize));
+    if (fileSize < 2 || !buffer || file.read(buffer.get(), fileSize) != fileSize)
         return false;
+    const QByteArrayView bytes(buffer.get(), fileSize);
 
     // A file cut inside a tag would otherwise end with a point that has half its digits.
     // The zero byte after the '>' is the rest of that character in UTF-16.
@@ -182,7 +185,7 @@ bool CLibreriaSendaro::ImportarFicheroGPX(const QString& path)
 
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
-        document.load_buffer_inplace(bytes.data(), size, pugi::parse_default | pugi::parse_embed_pcdata);
+        document.load_buffer_inplace(buffer.get(), size, pugi::parse_default | pugi::parse_embed_pcdata);
     if (parsed.status == pugi::status_out_of_memory)
         return false;
     if (!parsed) {

@@ -9,6 +9,7 @@
 
 #include "core/base/CFechaHora.h"
 #include "core/base/LinkedList.h"
+#include "core/base/RecordArena.h"
 #include "core/trail/PointList.h"
 #include "platform/base/FixedText.h"
 
@@ -100,7 +101,7 @@ struct _RUTA32 {
 };
 
 /// One recorded position of a trail. A copy is not linked.
-struct _TRACKPOINT : _TRACKPOINT32, ListLinks<_TRACKPOINT> {
+struct _TRACKPOINT : _TRACKPOINT32, ListLinks<_TRACKPOINT>, ArenaRecord {
     _TRACKPOINT& operator*=(const _TRACKPOINT32& stored);
 };
 

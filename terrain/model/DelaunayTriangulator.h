@@ -1,6 +1,6 @@
 #pragma once
 
-#include "terrain/model/HugePages.h"
+#include "platform/base/HugePages.h"
 #include "terrain/model/Orientation.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/base/LinkedList.h"
-#include "terrain/model/HugePages.h"
+#include "platform/base/HugePages.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,9 +3,9 @@
 // The records of a terrain model. CMDTVar::IncluyeDato makes them and keeps the rules stated here.
 
 #include "core/base/LinkedList.h"
+#include "core/base/RecordArena.h"
 #include "core/geometry/Point3.h"
 #include "platform/base/FixedText.h"
-#include "terrain/model/RecordArena.h"
 
 #include <algorithm>
 #include <array>

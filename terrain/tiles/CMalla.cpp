@@ -2,7 +2,7 @@
 
 #include "core/settings/CDirIni.h"
 #include "platform/arx/CommandLine.h"
-#include "platform/base/LargeArray.h"
+#include "platform/base/HugePages.h"
 #include "terrain/tiles/CInternet.h"
 #include "terrain/tiles/TileArchive.h"
 #include "terrain/tiles/TileProgress.h"

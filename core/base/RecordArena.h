@@ -1,13 +1,13 @@
 #pragma once
 
-#include "terrain/model/HugePages.h"
+#include "platform/base/HugePages.h"
 
 #include <cstdint>
 #include <utility>
 
-/// Memory for the millions of small records of a terrain model. Records made one after another lie one after
-/// another, so walking a list reads memory in order. A block goes back to the system with its last record.
-/// For one thread only.
+/// Memory for the millions of small records of terrain models and tracks. Records made one after another lie
+/// one after another, so walking a list reads memory in order. A block goes back to the system with its last
+/// record. For one thread only.
 class RecordArena {
 public:
     static constexpr std::size_t kAlignment = 8;

@@ -1,10 +1,11 @@
 #pragma once
 
-// A model of a million points fills hundreds of megabytes. Taking them from the system in ordinary pages
-// costs about as much as triangulating, so large blocks ask for huge pages.
+// Models, tiles and long tracks fill hundreds of megabytes. Taking those from the system in ordinary pages
+// costs as much as all the work done on them, so large blocks ask for huge pages.
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 inline constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
@@ -12,6 +13,19 @@ inline constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
 /// A block that starts at a multiple of kHugePageSize. Throws std::bad_alloc.
 void* allocateHugePages(std::size_t size);
 void freeHugePages(void* block, std::size_t size) noexcept;
+
+/// Asks for huge pages wherever they fit inside a block that has not been touched yet.
+void adviseHugePages(void* block, std::size_t size);
+
+/// An uninitialised array of megabytes that is about to be filled; null when there is no memory for it.
+template <class T>
+std::unique_ptr<T[]> makeLargeArray(std::size_t count)
+{
+    std::unique_ptr<T[]> array(new (std::nothrow) T[count]);
+    if (array)
+        adviseHugePages(array.get(), count * sizeof(T));
+    return array;
+}
 
 template <class T>
 struct HugePageAllocator {
@@ -43,6 +57,6 @@ private:
     static bool isLarge(std::size_t count) { return count * sizeof(T) >= kHugePageSize; }
 };
 
-/// A temporary array that grows with the model.
+/// A temporary array that may grow to many megabytes.
 template <class T>
 using WorkArray = std::vector<T, HugePageAllocator<T>>;

@@ -1,8 +1,15 @@
-#include "terrain/model/HugePages.h"
+#include "platform/base/HugePages.h"
 
 #include <cstdint>
 #include <new>
 #include <sys/mman.h>
+
+void adviseHugePages(void* block, std::size_t size)
+{
+    // Only advice: ordinary pages serve when it is refused.
+    if (std::align(kHugePageSize, kHugePageSize, block, size))
+        madvise(block, size / kHugePageSize * kHugePageSize, MADV_HUGEPAGE);
+}
 
 #ifdef __SANITIZE_ADDRESS__
 
@@ -41,7 +48,7 @@ void* allocateHugePages(std::size_t size)
     if (lead > 0)
         munmap(mapped, lead);
     munmap(block + size, kHugePageSize - lead);
-    madvise(block, size, MADV_HUGEPAGE); // Only advice: ordinary pages serve when it is refused.
+    adviseHugePages(block, size);
     return block;
 }
 

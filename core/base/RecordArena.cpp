@@ -1,4 +1,4 @@
-#include "terrain/model/RecordArena.h"
+#include "core/base/RecordArena.h"
 
 #include <new>
 
