@@ -2,6 +2,7 @@
 // same points. The counters are milliseconds of CPU time, or ratios where they say so.
 
 #include "bench/PeakMemory.h"
+#include "bench/RawDisk.h"
 #include "terrain/profile/CTerrenoInterseccion.h"
 #include "tests/terrain/support/CgalDelaunay.h"
 #include "tests/terrain/support/SampleTerrain.h"
@@ -13,8 +14,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -87,32 +86,6 @@ void build(benchmark::State& state, Points (*makePoints)())
         state.counters["ratio_mesh"] = mesh / cgal;
         state.counters["ratio_contours"] = contours / cgal;
     }
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
-           fsync(file.handle()) == 0;
-}
-
-bool readRaw(const QString& path)
-{
-    QFile file(path);
-    std::vector<char> buffer(1 << 20);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    while (file.read(buffer.data(), qint64(buffer.size())) > 0) {
-    }
-    return file.atEnd();
-}
-
-/// Makes the next read of a file go to the disk.
-void dropFromCache(const QString& path)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
 }
 
 /// Against moving the same bytes to and from the disk with no work on them. These are wall times.

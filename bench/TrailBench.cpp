@@ -1,6 +1,7 @@
 // The trail library and its files at sizes far beyond a day's walk.
 
 #include "bench/PeakMemory.h"
+#include "bench/RawDisk.h"
 #include "core/trail/CLibreriaSendaro.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <unistd.h>
 
 namespace {
 
@@ -104,38 +104,35 @@ void WriteTrailFile(State& state)
     reportThroughput(state, scratchPath("out.trl"));
 }
 
-/// What the disk can do: the same bytes in one write, synced as a saved file is.
 void WriteRawBytes(State& state)
 {
     const QByteArray bytes(QFile(trailFile()).size(), 'x');
-    for (auto _ : state) {
-        QFile file(scratchPath("out.raw"));
-        require(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                    file.write(bytes) == bytes.size() && fdatasync(file.handle()) == 0,
-                state);
-    }
+    for (auto _ : state)
+        require(writeRaw(scratchPath("out.raw"), bytes), state);
     reportThroughput(state, trailFile());
+}
+
+template <class Read>
+void readFromDisk(State& state, Read read)
+{
+    const QString path = trailFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        dropFromCache(path);
+        state.ResumeTiming();
+        require(read(path), state);
+    }
+    reportThroughput(state, path);
 }
 
 void ReadTrailFile(State& state)
 {
-    const QString path = trailFile();
-    for (auto _ : state) {
-        CLibreriaSendaro library;
-        require(library.LeerFicheroRutas(path), state);
-    }
-    reportThroughput(state, path);
+    readFromDisk(state, [](const QString& path) { return CLibreriaSendaro().LeerFicheroRutas(path); });
 }
 
-/// What the system can do: the same file into memory in one read.
 void ReadRawBytes(State& state)
 {
-    const QString path = trailFile();
-    for (auto _ : state) {
-        QFile file(path);
-        require(file.open(QIODevice::ReadOnly) && !file.readAll().isEmpty(), state);
-    }
-    reportThroughput(state, path);
+    readFromDisk(state, readRaw);
 }
 
 void ImportGpx(State& state)
