@@ -17,7 +17,7 @@ cat <<END
 
 The CAD host ran examples/first-drawing.scr and saved the drawing as
   $PWD/$drawing
-Any CAD program opens that file. To see it in the host's own window (this needs a display):
+That is a plain DXF file. To see it in the host's own window (this needs a display):
   $PWD/build/bin/cadhost $PWD/$drawing
 
 The trail module, with the CAMINOVA command and its window, is not built yet:
