@@ -2,7 +2,7 @@
 
 #include "bench/PeakMemory.h"
 #include "bench/RawDisk.h"
-#include "core/trail/CLibreriaSendaro.h"
+#include "trail/CLibreriaSendaro.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // What CLibreriaSendaro does with the terrain model.
 
-#include "core/trail/CLibreriaSendaro.h"
-#include "core/trail/TerrainSampler.h"
-#include "core/trail/TrailPoints.h"
+#include "trail/CLibreriaSendaro.h"
+#include "trail/TerrainSampler.h"
+#include "trail/TrailPoints.h"
 #include "platform/arx/CommandLine.h"
 #include "terrain/profile/CTerrenoInterseccion.h"
 

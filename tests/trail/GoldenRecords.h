@@ -2,7 +2,7 @@
 
 // One record of each kind with a different value in every field, and the bytes it must be stored as.
 
-#include "core/trail/TrailRecords.h"
+#include "trail/TrailRecords.h"
 #include "tests/support/TestSupport.h"
 
 template <class Record>

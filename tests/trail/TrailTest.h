@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/trail/CLibreriaSendaro.h"
+#include "trail/CLibreriaSendaro.h"
 #include "tests/support/TestSupport.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tests/core/trail/TrailTest.h"
+#include "tests/trail/TrailTest.h"
 
 #include <random>
 

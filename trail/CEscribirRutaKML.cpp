@@ -1,11 +1,11 @@
 // Elements are written in the order of the KML schema, which strict readers insist on.
 
-#include "core/trail/CEscribirRutaKML.h"
+#include "trail/CEscribirRutaKML.h"
 
 #include "core/base/XmlLineWriter.h"
 #include "core/settings/CDefectoSendaro.h"
-#include "core/trail/CLibreriaSendaro.h"
-#include "core/trail/PhotoPaths.h"
+#include "trail/CLibreriaSendaro.h"
+#include "trail/PhotoPaths.h"
 #include "platform/base/NumberText.h"
 
 #include <QUrl>

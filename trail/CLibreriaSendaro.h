@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/geometry/CGeoUTM.h"
-#include "core/trail/TrailRecords.h"
+#include "trail/TrailRecords.h"
 #include "terrain/model/CVoronoi.h"
 
 /// How reading a trail file ended. After any outcome but the first three the file holds data that the library
@@ -160,7 +160,9 @@ public:
 
     /// Places a thumbnail by the date and time that start its file name: on the nearest way point within
     /// `intervaloTiempoMax` minutes, else on the trail with the nearest track point within either tolerance.
-    /// Only marked trails and records with a free slot count. False only when the name holds no date.
+    /// Only marked trails are searched. The nearest record is taken first and its slots looked at afterwards:
+    /// when that way point's slots are full the photo goes to the trail, and when the trail's are full too it
+    /// is not placed (a farther record with a free slot is not tried). False only when the name holds no date.
     bool CargarFicheroFoto(const QString& thumbnail, int intervaloTiempoMax, int forzarFotoTiempoMax);
 
     /// Steps to the next or previous photo, wrapping around.

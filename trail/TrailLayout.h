@@ -2,7 +2,7 @@
 
 // The bytes of the trail records in a ".trl" file. Files in use depend on every offset here.
 
-#include "core/trail/TrailRecords.h"
+#include "trail/TrailRecords.h"
 #include "platform/base/ByteLayout.h"
 
 // clang-format off

@@ -2,8 +2,8 @@
 // forgives a bare '&' or a wrong encoding, and keeps what it read before a fatal error.
 
 #include "core/language/LeeString.h"
-#include "core/trail/CLibreriaSendaro.h"
-#include "core/trail/TerrainSampler.h"
+#include "trail/CLibreriaSendaro.h"
+#include "trail/TerrainSampler.h"
 #include "platform/arx/CommandLine.h"
 #include "platform/base/HugePages.h"
 #include "platform/base/NumberText.h"

@@ -1,7 +1,7 @@
 // Statistics and searches of CLibreriaSendaro.
 
-#include "core/trail/CLibreriaSendaro.h"
-#include "core/trail/TrailPoints.h"
+#include "trail/CLibreriaSendaro.h"
+#include "trail/TrailPoints.h"
 
 namespace {
 

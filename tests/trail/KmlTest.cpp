@@ -1,6 +1,6 @@
 #include "core/settings/CDefectoSendaro.h"
-#include "core/trail/CEscribirRutaKML.h"
-#include "tests/core/trail/TrailTest.h"
+#include "trail/CEscribirRutaKML.h"
+#include "tests/trail/TrailTest.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
-#include "core/trail/PhotoPaths.h"
-#include "tests/core/trail/TrailTest.h"
+#include "trail/PhotoPaths.h"
+#include "tests/trail/TrailTest.h"
 
 #include <climits>
 

@@ -1,8 +1,8 @@
 // The ".trl" file: version, header, then the trails behind their count. Each trail is followed by its track
 // points and its way points, each list behind its own count.
 
-#include "core/trail/CLibreriaSendaro.h"
-#include "core/trail/TrailLayout.h"
+#include "trail/CLibreriaSendaro.h"
+#include "trail/TrailLayout.h"
 #include "platform/arx/CommandLine.h"
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"

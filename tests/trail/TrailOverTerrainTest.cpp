@@ -1,4 +1,4 @@
-#include "tests/core/trail/TrailTest.h"
+#include "tests/trail/TrailTest.h"
 
 using testing::DoubleNear;
 using testing::ElementsAre;

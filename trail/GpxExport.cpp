@@ -1,8 +1,8 @@
 // GPX 1.1 export of CLibreriaSendaro.
 
 #include "core/base/XmlLineWriter.h"
-#include "core/trail/CLibreriaSendaro.h"
-#include "core/trail/TrailPoints.h"
+#include "trail/CLibreriaSendaro.h"
+#include "trail/TrailPoints.h"
 
 #include <span>
 

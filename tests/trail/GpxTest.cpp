@@ -1,5 +1,5 @@
 #include "platform/base/NumberText.h"
-#include "tests/core/trail/TrailTest.h"
+#include "tests/trail/TrailTest.h"
 
 using testing::ElementsAre;
 

@@ -1,5 +1,5 @@
-#include "tests/core/trail/GoldenRecords.h"
-#include "tests/core/trail/TrailTest.h"
+#include "tests/trail/GoldenRecords.h"
+#include "tests/trail/TrailTest.h"
 
 #include <QFile>
 

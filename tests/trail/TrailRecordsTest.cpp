@@ -1,5 +1,5 @@
-#include "core/trail/TrailLayout.h"
-#include "tests/core/trail/GoldenRecords.h"
+#include "trail/TrailLayout.h"
+#include "tests/trail/GoldenRecords.h"
 
 namespace {
 

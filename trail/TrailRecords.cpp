@@ -1,4 +1,4 @@
-#include "core/trail/TrailRecords.h"
+#include "trail/TrailRecords.h"
 
 int usedSlots(std::span<const PhotoSlot> photos)
 {

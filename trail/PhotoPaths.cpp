@@ -1,4 +1,4 @@
-#include "core/trail/PhotoPaths.h"
+#include "trail/PhotoPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // Lists, numbering and editing. The other topics of the class have files of their own.
 
-#include "core/trail/CLibreriaSendaro.h"
+#include "trail/CLibreriaSendaro.h"
 
-#include "core/trail/TrailPoints.h"
+#include "trail/TrailPoints.h"
 
 #include <limits>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "core/base/CFechaHora.h"
 #include "core/base/LinkedList.h"
 #include "core/base/RecordArena.h"
-#include "core/trail/PointList.h"
+#include "trail/PointList.h"
 #include "platform/base/FixedText.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // The photo slots of CLibreriaSendaro's records.
 
-#include "core/trail/CLibreriaSendaro.h"
-#include "core/trail/PhotoPaths.h"
-#include "core/trail/TrailPoints.h"
+#include "trail/CLibreriaSendaro.h"
+#include "trail/PhotoPaths.h"
+#include "trail/TrailPoints.h"
 #include "platform/base/NumberText.h"
 
 namespace {
