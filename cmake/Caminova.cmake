@@ -68,3 +68,16 @@ function(caminova_module name)
     target_link_options(${name} PRIVATE LINKER:--version-script=${sdk}/Module.map LINKER:--no-undefined)
     set_target_properties(${name} PROPERTIES LINK_DEPENDS ${sdk}/Module.map)
 endfunction()
+
+# caminova_embed(<target> <symbol> <file>)
+# Builds the bytes of <file> into <target>; its code declares them as
+#   extern const unsigned char <symbol>[]; extern const std::size_t <symbol>_size;
+function(caminova_embed target symbol file)
+    get_filename_component(input ${file} ABSOLUTE)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DSYMBOL=${symbol}
+                -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+        DEPENDS ${input} ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+endfunction()

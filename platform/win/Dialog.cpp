@@ -1,6 +1,7 @@
 #include "platform/win/Dialog.h"
 
 #include "platform/win/KeepFocusQuery.h"
+#include "platform/win/ResourceIcons.h"
 #include "platform/win/UiServices.h"
 
 #include <QAbstractButton>
@@ -100,6 +101,8 @@ void Dialog::createWindow()
 {
     DestroyWindow();
     setWindowTitle(template_.caption);
+    if (template_.icon)
+        setWindowIcon(resourceIcon(template_.icon));
     const QSize clientSize = dialogUnitsToPixels({{0, 0}, template_.size}, font()).size();
     if (template_.frame == DialogFrame::Resizable)
         resize(clientSize);

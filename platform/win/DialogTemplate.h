@@ -48,6 +48,7 @@ struct DialogTemplate {
     QSize size;                            ///< Of the client area, in dialog units.
     std::vector<ControlTemplate> controls; ///< In tab order.
     DialogFrame frame = DialogFrame::Fixed;
+    int icon = 0; ///< The resource id of the window's icon (see ResourceIcons.h); 0 for none.
 };
 
 /// Dialog units grow with the font: a quarter of its average letter across, an eighth of its height down.

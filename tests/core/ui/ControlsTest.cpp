@@ -2,6 +2,8 @@
 #include "core/ui/CCuadroColor.h"
 #include "core/ui/CLibMensajes.h"
 #include "core/ui/DameDirectorio.h"
+#include "core/ui/ProgramIcon.h"
+#include "platform/win/ResourceIcons.h"
 #include "tests/support/ScriptedUiServices.h"
 
 #include <QScreen>
@@ -114,3 +116,12 @@ TEST(SeleccionaDirectorio, ReplacesTheFolderOnlyByOneThatWasChosenAndFits)
 }
 
 } // namespace
+
+TEST(ProgramIcon, IsBuiltInAndKnownToTheWindowsOnlyWhileRegistered)
+{
+    EXPECT_EQ(programIcon().pixmap(64, 64).size(), QSize(64, 64));
+    registerProgramIcon(true);
+    EXPECT_FALSE(resourceIcon(IDI_PROGRAM_ICON).isNull());
+    registerProgramIcon(false);
+    EXPECT_TRUE(resourceIcon(IDI_PROGRAM_ICON).isNull());
+}

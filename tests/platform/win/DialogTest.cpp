@@ -1,6 +1,7 @@
 #include "platform/win/Dialog.h"
 
 #include "platform/win/KeepFocusQuery.h"
+#include "platform/win/ResourceIcons.h"
 #include "tests/support/ScriptedUiServices.h"
 
 #include <QLabel>
@@ -204,3 +205,20 @@ TEST(Dialog, ABoundControlTakesThePlaceOfItsStatic)
 }
 
 } // namespace
+
+TEST(Dialog, ShowsTheResourceIconItsTemplateNames)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    setResourceIcon(4242, QIcon(picture));
+    DialogTemplate withIcon = kSample;
+    withIcon.icon = 4242;
+    Dialog dialog(withIcon);
+    dialog.Create();
+    EXPECT_EQ(dialog.windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
+
+    setResourceIcon(4242, QIcon());
+    EXPECT_TRUE(resourceIcon(4242).isNull());
+    dialog.Create();
+    EXPECT_TRUE(dialog.windowIcon().isNull());
+}
