@@ -1,6 +1,7 @@
 #include "platform/win/ChildProcess.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <memory>
@@ -45,23 +46,28 @@ ProcessResult ChildProcess::run(const QString& program, const QStringList& argum
 }
 
 std::optional<QByteArray> ChildProcess::readOutput(const QString& program, const QStringList& arguments,
-                                                   qint64 maxBytes)
+                                                   qint64 maxBytes, WaitLimit limit)
 {
+    const QDeadlineTimer deadline =
+        limit ? QDeadlineTimer(*limit, Qt::PreciseTimer) : QDeadlineTimer(QDeadlineTimer::Forever);
+    const auto left = [&] { return static_cast<int>(deadline.remainingTime()); };
+
     QProcess process;
     prepare(process, program, arguments);
     process.setStandardOutputFile({});
     process.start();
     if (!process.waitForStarted(-1))
         return std::nullopt;
-    while (process.waitForReadyRead(-1)) {
-        if (process.bytesAvailable() > maxBytes) {
-            process.kill();
-            break;
-        }
+    const auto fits = [&] { return process.bytesAvailable() <= maxBytes; };
+    while (fits() && process.waitForReadyRead(left())) {
     }
-    process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
-        process.bytesAvailable() > maxBytes)
+    const bool ended = fits() && (process.state() == QProcess::NotRunning || process.waitForFinished(left()));
+    if (!ended || !fits()) {
+        process.kill();
+        process.waitForFinished(-1);
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return process.readAll();
 }

@@ -27,8 +27,9 @@ namespace ChildProcess {
 ProcessResult run(const QString& program, const QStringList& arguments, WaitLimit limit = {});
 
 /// Runs a program to its end and returns its standard output; nothing when it fails. One that writes more
-/// than `maxBytes` has failed, and is stopped.
-std::optional<QByteArray> readOutput(const QString& program, const QStringList& arguments, qint64 maxBytes);
+/// than `maxBytes` or outlasts the limit has failed, and is stopped: its output was to come to us alone.
+std::optional<QByteArray> readOutput(const QString& program, const QStringList& arguments, qint64 maxBytes,
+                                     WaitLimit limit = {});
 
 /// Starts a program that lives on by itself. False when it cannot be started.
 bool start(const QString& program, const QStringList& arguments);

@@ -34,7 +34,8 @@ bool unpackTile(const QString& archive, const QString& tilePath, qint64 size)
         "-ir!" + QFileInfo(tilePath).fileName(), // in any folder of the archive
         QFileInfo(archive).absoluteFilePath(),
     };
-    const std::optional<QByteArray> tile = ChildProcess::readOutput(findSevenZip(), arguments, size);
+    const std::optional<QByteArray> tile =
+        ChildProcess::readOutput(findSevenZip(), arguments, size, kUnpackLimit);
     if (!tile || tile->size() != size)
         return false;
 

@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <qtestsupport_core.h>
 
 #include <functional>
+
+#include <signal.h>
 
 using namespace std::chrono_literals;
 using enum ProcessResult::Status;
@@ -68,6 +71,31 @@ TEST(ChildProcess, GivesOnlyTheOutputOfASuccessWithinTheLimit)
     EXPECT_FALSE(ChildProcess::readOutput("yes", {}, 100'000));
     EXPECT_FALSE(ChildProcess::readOutput("sh", {"-c", "printf abc; exit 2"}, 3));
     EXPECT_FALSE(ChildProcess::readOutput("/no/such/program", {}, 3));
+}
+
+TEST(ChildProcess, StopsAReadingThatOutlastsTheLimit)
+{
+    const QTemporaryDir folder;
+    const struct {
+        const char* what;
+        QString script;
+        std::optional<QByteArray> output;
+    } cases[] = {
+        {"ends in time", "printf abc", "abc"},
+        {"writes a little, then hangs", "printf abc; exec sleep 60", std::nullopt},
+        {"hangs silent", "exec sleep 60", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pidFile = folder.filePath("pid");
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(ChildProcess::readOutput("sh", {"-c", "echo $$ >\"$0\"; " + c.script, pidFile}, 3, 200ms),
+                  c.output);
+        EXPECT_LT(clock.elapsed(), 1200);
+        // The program is gone, not left behind.
+        EXPECT_NE(::kill(readFile(pidFile).trimmed().toInt(), 0), 0);
+    }
 }
 
 TEST(ChildProcess, StartsAProgramWithoutWaiting)

@@ -1,11 +1,14 @@
 #include "terrain/tiles/CInternet.h"
+#include "terrain/tiles/TileArchive.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/terrain/tiles/TileFixture.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 namespace {
 
+using namespace std::chrono_literals;
 using Delivery = HttpAnswer::Delivery;
 
 /// A zip archive whose members have any name we like.
@@ -205,6 +208,21 @@ TEST_F(Download, SevenZipMayComeWithTheInstallation)
     writeFile(installed, "#!/bin/sh\nPATH='" + searchPath + "' exec 7za \"$@\"\n");
     QFile::setPermissions(installed, QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(fetch(smallLoader()), 0);
+}
+
+TEST_F(Download, AHungSevenZipIsStoppedAtTheLimitAndWritesNothing)
+{
+    server.serveOthers({zipOf({{"N42W004.hgt", tile}})});
+    const QString installed = install.filePath("Talvo/7za");
+    writeFile(installed, "#!/bin/sh\nprintf abc\nexec sleep 600\n");
+    QFile::setPermissions(installed, QFile::ReadOwner | QFile::ExeOwner);
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(fetch(smallLoader()), 6);
+    EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(kUnpackLimit).count());
+    EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(kUnpackLimit + 1s).count());
+    EXPECT_EQ(filesWritten(), QStringList{archiveFile});
 }
 
 TEST_F(Download, GetFileReportsEachChunkAndEachRefusal)
