@@ -81,6 +81,7 @@ bool CLibreriaSendaro::InicializarMemoria()
 {
     configuracion.InicializaConfigSendaro();
     rutas.clear();
+    highestTrailId_ = kNoTrailId;
     mdt.InicializarTodaLaMemoria();
     return true;
 }
@@ -94,7 +95,10 @@ _RUTA* CLibreriaSendaro::IncluyeDato(LinkedList<_RUTA>& list, _RUTA* anchor, boo
     ruta->fechaSubida = ruta->fechaGrabacion;
     // Trails are few and the grid edits their numbers in place, so these are looked up afresh.
     ruta->numero = successor(MaxNumeroRuta());
-    ruta->id = successor(DameMaxIdRuta());
+    std::int32_t id = successor(std::max(DameMaxIdRuta(), highestTrailId_));
+    while (modelFileExists && id < std::numeric_limits<std::int32_t>::max() && modelFileExists(id))
+        ++id;
+    ruta->id = highestTrailId_ = id;
     return insertAtAnchor(list, anchor, insertar, std::move(ruta));
 }
 

@@ -4,6 +4,9 @@
 #include "trail/TrailRecords.h"
 #include "terrain/model/CVoronoi.h"
 
+#include <functional>
+#include <limits>
+
 /// How reading a trail file ended. After any outcome but the first three the file holds data that the library
 /// does not, so saving over it would lose trails.
 enum class TrailFileStatus {
@@ -38,6 +41,10 @@ public:
     CVoronoi mdt;
     CGeoUTM utm;
 
+    /// Whether a terrain-model file is already there for a trail of this id. The owner, which names those
+    /// files, sets it; a new trail never takes such an id, so it cannot inherit a model it did not write.
+    std::function<bool(std::int32_t id)> modelFileExists;
+
     /// Back to the default header, no trails and an empty terrain model.
     bool InicializarMemoria();
 
@@ -47,6 +54,10 @@ public:
     /// (a trail also with the next number). It is appended when `anchor` is null or last and `insertar` is
     /// false; otherwise it goes before the anchor, null standing for the last record.
     /// `marcado` applies to points that are not copies.
+    ///
+    /// A trail's id names its model file. It is the highest of the library plus one, unless a trail read or
+    /// handed out since the library was emptied (deleted since, or not appended yet) had a higher one; and
+    /// it passes over the ids that already have a model file.
     _RUTA* IncluyeDato(LinkedList<_RUTA>& list, _RUTA* anchor = nullptr, bool insertar = false,
                        bool marcado = false, const _RUTA* copia = nullptr) const;
     static _TRACKPOINT* IncluyeDato(PointList<_TRACKPOINT>& list, _TRACKPOINT* anchor = nullptr,
@@ -162,7 +173,8 @@ public:
     /// `intervaloTiempoMax` minutes, else on the trail with the nearest track point within either tolerance.
     /// Only marked trails are searched. The nearest record is taken first and its slots looked at afterwards:
     /// when that way point's slots are full the photo goes to the trail, and when the trail's are full too it
-    /// is not placed (a farther record with a free slot is not tried). False only when the name holds no date.
+    /// is not placed (a farther record with a free slot is not tried). False only when the name holds no
+    /// date.
     bool CargarFicheroFoto(const QString& thumbnail, int intervaloTiempoMax, int forzarFotoTiempoMax);
 
     /// Steps to the next or previous photo, wrapping around.
@@ -195,4 +207,9 @@ public:
 
 private:
     static void fillElevations(_RUTA& ruta, bool withTimes);
+
+    /// The highest trail id read or handed out since the library was emptied. Trails are made in outside
+    /// lists too, so it belongs to the library and not to any list.
+    static constexpr std::int32_t kNoTrailId = std::numeric_limits<std::int32_t>::min();
+    mutable std::int32_t highestTrailId_ = kNoTrailId;
 };

@@ -78,6 +78,7 @@ void writePoints(ByteWriter& writer, const PointList<Point>& points)
 bool CLibreriaSendaro::LeerFicheroRutas(const QString& path, TrailFileStatus* status)
 {
     const TrailFileStatus outcome = readLibrary(path, *this);
+    highestTrailId_ = std::max(highestTrailId_, DameMaxIdRuta());
     if (status)
         *status = outcome;
     return outcome == TrailFileStatus::Loaded || outcome == TrailFileStatus::OldVersion;

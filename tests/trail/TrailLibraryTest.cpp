@@ -1,5 +1,8 @@
 #include "tests/trail/TrailTest.h"
 
+#include <QDir>
+
+#include <functional>
 #include <random>
 
 using testing::ElementsAre;
@@ -80,6 +83,73 @@ TEST_F(TrailLibrary, ANewIdAlwaysFollowsTheHighestInTheList)
             if (action < 70)
                 point->id = static_cast<int>(random() % 40) - 20;
         }
+    }
+}
+
+TEST_F(TrailLibrary, TrailsMadeOutsideTheLibraryGetIdsOfTheirOwn)
+{
+    _CONTORNOS polyline;
+    lib.mdt.IncluyeDato(polyline.inicio, Point3{440'000, 4'470'000, 7});
+    const auto inOwnList = [&](const _RUTA* copia) {
+        LinkedList<_RUTA> own;
+        return own.take(lib.IncluyeDato(own, nullptr, false, false, copia));
+    };
+    const std::pair<const char*, std::function<std::unique_ptr<_RUTA>()>> makers[] = {
+        {"from a polyline", [&] { return lib.ContornoToRutaUTMXYZ(&polyline, 30); }},
+        {"in a list of the caller's", [&] { return inOwnList(nullptr); }},
+        {"as a copy", [&] { return inOwnList(lib.rutas.first()); }},
+    };
+    addTrail();
+    addTrail();
+    for (const auto& [how, make] : makers) {
+        SCOPED_TRACE(how);
+        // Both are made before either is appended.
+        std::unique_ptr<_RUTA> first = make();
+        std::unique_ptr<_RUTA> second = make();
+        lib.rutas.append(std::move(first));
+        lib.rutas.append(std::move(second));
+    }
+    EXPECT_THAT(column(lib.rutas, &_RUTA::id), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(TrailLibrary, ANewTrailNeverTakesTheModelFileOfADeletedOne)
+{
+    const struct {
+        const char* what;
+        bool readAgain;
+        bool modelLeft;
+        int id;
+    } cases[] = {
+        {"in the same session", false, true, 4},
+        {"after saving and reading the file again", true, true, 4},
+        {"the same, with no model file left behind", true, false, 3},
+    };
+    const QDir models(folder.filePath("DTMs"));
+    models.mkpath(".");
+    const auto modelFile = [&](int id) { return models.filePath(QString("Walks.trl_%1.mdt").arg(id)); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLibreriaSendaro first, second;
+        first.IncluyeDato(first.rutas);
+        first.IncluyeDato(first.rutas);
+        first.IncluyeDato(first.rutas);
+        first.mdt.IncluyeDato(first.mdt.puntos, Point3{1, 2, 3});
+        QFile::remove(modelFile(3));
+        ASSERT_TRUE(!c.modelLeft || first.mdt.EscribirArchivoMDT(modelFile(3), nullptr));
+        first.Borrar(first.rutas, first.rutas.last());
+
+        CLibreriaSendaro* library = &first;
+        if (c.readAgain) {
+            ASSERT_TRUE(first.EscribirFicheroRutas(folder.filePath("Walks.trl")));
+            ASSERT_TRUE(second.LeerFicheroRutas(folder.filePath("Walks.trl")));
+            second.modelFileExists = [&](int id) { return QFile::exists(modelFile(id)); };
+            library = &second;
+        }
+        library->mdt.InicializarTodaLaMemoria();
+        const _RUTA* ruta = library->IncluyeDato(library->rutas);
+        EXPECT_EQ(ruta->id, c.id);
+        EXPECT_FALSE(library->mdt.LeerArchivoMDT(modelFile(ruta->id), nullptr));
+        EXPECT_TRUE(library->mdt.puntos.empty());
     }
 }
 
