@@ -16,6 +16,19 @@ double settled(double degrees, double limit)
     return std::abs(degrees - whole) < 1e-7 ? whole : degrees;
 }
 
+/// The squares from `first` up to (not including) `end` along one axis.
+struct Span {
+    int first;
+    int end;
+
+    bool holds(int square) const { return first <= square && square < end; }
+};
+
+Span squaresAlong(double from, double to, double limit)
+{
+    return {int(std::floor(settled(from, limit))), int(std::ceil(settled(to, limit)))};
+}
+
 char northOrSouth(int latitude)
 {
     return latitude >= 0 ? 'N' : 'S';
@@ -42,12 +55,12 @@ std::optional<TileSquare> TileSquare::fromTitle(const QString& title)
 
 std::vector<TileSquare> TileSquare::under(const _DEFECTODATOSTOPOGRAFICOS& request)
 {
-    const auto first = [](double degrees, double limit) { return int(std::floor(settled(degrees, limit))); };
-    const auto end = [](double degrees, double limit) { return int(std::ceil(settled(degrees, limit))); };
+    const Span latitudes = squaresAlong(request.yMin, request.yMax, 90);
+    const Span longitudes = squaresAlong(request.xMin, request.xMax, 180);
 
     std::vector<TileSquare> squares;
-    for (int latitude = first(request.yMin, 90); latitude < end(request.yMax, 90); ++latitude) {
-        for (int longitude = first(request.xMin, 180); longitude < end(request.xMax, 180); ++longitude)
+    for (int latitude = latitudes.first; latitude < latitudes.end; ++latitude) {
+        for (int longitude = longitudes.first; longitude < longitudes.end; ++longitude)
             squares.push_back({longitude, latitude});
     }
     return squares;
@@ -65,5 +78,7 @@ QString TileSquare::quadrant() const
 
 bool TileSquare::overlaps(const _DEFECTODATOSTOPOGRAFICOS& request) const
 {
-    return request.xMin < west + 1 && west < request.xMax && request.yMin < south + 1 && south < request.yMax;
+    // The rule of under(), so that the local pass reads the very squares that the download pass fetches.
+    return squaresAlong(request.xMin, request.xMax, 180).holds(west) &&
+           squaresAlong(request.yMin, request.yMax, 90).holds(south);
 }

@@ -23,7 +23,8 @@ struct TileSquare {
     /// "N/W": the sub-folder of its quarter of the globe.
     QString quadrant() const;
 
-    /// Touching the request's box only along an edge is no overlap.
+    /// Whether under() holds this square: touching the request's box only along an edge, or overlapping it
+    /// only by a rounding error, is no overlap.
     bool overlaps(const _DEFECTODATOSTOPOGRAFICOS& request) const;
 
     bool operator==(const TileSquare&) const = default;

@@ -1,5 +1,6 @@
 #include "terrain/tiles/CInternet.h"
 #include "terrain/tiles/TileArchive.h"
+#include "terrain/tiles/TileSquare.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/terrain/tiles/TileFixture.h"
 
@@ -145,6 +146,43 @@ TEST_F(Download, OnlyATitleInCapitalsSparesTheFetch)
     CMalla loader = smallLoader();
     EXPECT_EQ(fetch(loader), 0);
     EXPECT_EQ(filesRead(loader), QStringList({"n42w004.hgt", srtm3.filePath(tileFile)}));
+}
+
+TEST_F(Download, ABoxEdgeAHairPastADegreeReadsAndFetchesTheSameTiles)
+{
+    const QStringList titles{"N41E003", "N41E004", "N42E003", "N42E004"};
+    QString list;
+    for (const QString& title : titles) {
+        list += title + ".hgt.zip\r\n";
+        server.serve("/terreno/srtm3/zip/N/E/" + title + ".hgt.zip", {zipOf({{title + ".hgt", tile}})});
+    }
+    listTiles(list.toLatin1());
+    const std::pair<_DEFECTODATOSTOPOGRAFICOS, QString> cases[] = {
+        {box(3.5, 42.2, 4.00000005, 42.8), "N42E003"},
+        {box(3.5, 42.2, 4.0000002, 42.8), "N42E003 N42E004"},
+        {box(3.5, 41.5, 3.8, 42.00000005), "N41E003"},
+        {box(3.5, 41.99999995, 3.8, 42.5), "N41E003 N42E003"},
+    };
+    const auto squaresRead = [](const CMalla& loader) {
+        QStringList read;
+        for (const _MGRID* patch = loader.primero(); patch; patch = patch->siguiente)
+            read << TileSquare{int(patch->xMin), int(patch->yMin)}.title();
+        return read.join(' ');
+    };
+    for (const auto& [request, expected] : cases) {
+        SCOPED_TRACE(qPrintable(expected));
+        for (const QString& title : titles)
+            writeFile(srtm3.filePath("N/E/" + title + ".hgt"), tile);
+        CMalla loader = smallLoader();
+        ASSERT_EQ(loader.LeerDatos(request, places, nullptr), 0);
+        EXPECT_EQ(squaresRead(loader), expected) << "local";
+
+        for (const QString& title : titles)
+            srtm3.remove("N/E/" + title + ".hgt");
+        loader.LiberarMemoria();
+        ASSERT_EQ(fetch(loader, request), 0);
+        EXPECT_EQ(squaresRead(loader), expected) << "fetched";
+    }
 }
 
 TEST_F(Download, AFailedTransferEndsTheLoadAndLeavesNoFile)
