@@ -103,7 +103,11 @@ QString DxfInput::decode(std::string_view value) const
 DxfGroup DxfInput::takeGroup()
 {
     const std::string_view codeLine = takeLine();
+    constexpr int kLastGroupCode = 1071;
     const int code = required(parseInt(codeLine), line_, "the group code of an ASCII DXF file");
+    if (code < 0 || code > kLastGroupCode)
+        throw DxfError(
+            formatUtf8("line %d holds a group code outside the DXF range of 0 to %d", line_, kLastGroupCode));
     const std::string_view value = takeLine();
     return {code, value, line_};
 }

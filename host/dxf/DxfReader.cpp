@@ -8,12 +8,15 @@
 #include "platform/arx/AcDbPoint.h"
 #include "platform/arx/AcDbPolyline.h"
 #include "platform/arx/AcDbRasterImage.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Unicode.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cmath>
+
+#include <unistd.h>
 
 namespace {
 
@@ -299,14 +302,35 @@ private:
     double side_ = 1.0;
 };
 
+/// A drawing takes a few times the memory of its file; what is read must leave room for it and for the rest.
+qint64 largestDrawingFile()
+{
+    constexpr qint64 kShareOfMemory = 8;
+    return qint64{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGE_SIZE) / kShareOfMemory;
+}
+
 } // namespace
 
 SkippedEntities openDxf(const QString& path)
 {
+    // A device or a pipe never ends, and reading a folder fails only after it has been opened.
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw DxfError("it is a folder");
+    if (info.exists() && !info.isFile())
+        throw DxfError("it is not a regular file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DxfError(toUtf8(file.errorString()));
-    const QByteArray content = file.readAll();
+
+    // The records point into the text, so the whole file is held while the drawing is read.
+    const qint64 limit = largestDrawingFile();
+    const QByteArray content = file.size() <= limit ? file.readAll() : QByteArray();
+    if (file.size() > limit || content.size() > limit)
+        throw DxfError(formatUtf8("it holds more than the %lld MB that this computer can open",
+                                  static_cast<long long>(limit >> 20)));
+    if (file.error() != QFile::NoError)
+        throw DxfError(toUtf8(file.errorString()));
     const std::string_view text(content.constData(), static_cast<std::size_t>(content.size()));
 
     ParsedDrawing drawing = DxfReader(text, QFileInfo(path).absoluteDir()).read();

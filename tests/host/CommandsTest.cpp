@@ -89,6 +89,36 @@ TEST_F(BuiltInCommands, UnsavedChangesAreOnlyDroppedWithConsent)
     EXPECT_EQ(entities().size(), 1u);
 }
 
+TEST_F(BuiltInCommands, OpenRefusesWhatIsNoDrawingAndKeepsTheDrawing)
+{
+    const QString badCode = folder.filePath("bad code.dxf");
+    writeFile(badCode, "  0\nSECTION\n  2\nENTITIES\n99999999999\n1\n  0\nENDSEC\n  0\nEOF\n");
+    // Sparse: it takes no room on the disk.
+    const QString huge = folder.filePath("huge.dxf");
+    writeFile(huge, {});
+    ASSERT_TRUE(QFile(huge).resize(qint64{1} << 40));
+    const std::pair<QString, const char*> cases[] = {
+        {"/dev/zero", "it is not a regular file."},
+        {folder.path(), "it is a folder."},
+        {badCode, "line 5 holds a group code outside the DXF range of 0 to 1071."},
+        {huge, " MB that this computer can open."},
+    };
+    drawSample();
+    enter("save " + folder.filePath("sample.dxf"));
+    const std::vector<ObjectId> before = entities();
+    const std::uint64_t revision = database.revision();
+    for (const auto& [path, reason] : cases) {
+        user.errors.clear();
+        enter("open " + path);
+        ASSERT_EQ(user.errors.size(), 1) << qPrintable(path);
+        EXPECT_TRUE(user.errors[0].startsWith("Cannot open " + path + ": ") &&
+                    user.errors[0].endsWith(reason))
+            << qPrintable(user.errors[0]);
+        EXPECT_EQ(entities(), before);
+        EXPECT_EQ(database.revision(), revision);
+    }
+}
+
 TEST_F(BuiltInCommands, OnlyWillingModulesOfThisVersionAreLoadedAndNoCommandOutlivesOne)
 {
     const QString folderOfModules = QFileInfo(HOST_LIBRARY).path();

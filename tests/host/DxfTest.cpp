@@ -103,6 +103,10 @@ TEST_F(Dxf, ABadFileIsExplainedAndCostsNothing)
         {good.chopped(8), "ends too early"},
         {"<html>\n</html>\n", "line 1 is not the group code"},
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\nnan\n0\nENDSEC\n0\nEOF\n", "line 8 is not a number"},
+        {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n1072\n1\n0\nENDSEC\n0\nEOF\n",
+         "line 7 holds a group code outside"},
+        {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n-1\n1\n0\nENDSEC\n0\nEOF\n",
+         "line 7 holds a group code outside"},
     };
     for (const auto& [content, reason] : cases) {
         writeFile(path, content);
