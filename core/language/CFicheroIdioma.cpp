@@ -126,6 +126,20 @@ bool isIncomplete(const _CADENA& entry)
     return entry.clave.empty() || entry.traduccion.empty();
 }
 
+/// The order of the table: unit by unit as signed 16-bit numbers, the end of a key counting as a unit 0.
+/// Units from 0x8000 on thus come first, even before the end of a shorter key.
+bool keyBefore(std::u16string_view a, std::u16string_view b)
+{
+    const auto unitAt = [](std::u16string_view key, std::size_t at) {
+        return at < key.size() ? static_cast<std::int16_t>(key[at]) : std::int16_t{0};
+    };
+    for (std::size_t at = 0; at < std::max(a.size(), b.size()); ++at) {
+        if (unitAt(a, at) != unitAt(b, at))
+            return unitAt(a, at) < unitAt(b, at);
+    }
+    return a.size() < b.size(); // Only for a key that goes on with units 0.
+}
+
 } // namespace
 
 Result CFicheroIdioma::LeerFicheroIdioma(const QString& Nombre, int _idioma, bool sinOrdenar)
@@ -144,7 +158,7 @@ Result CFicheroIdioma::LeerFicheroIdioma(const QString& Nombre, int _idioma, boo
 
 const _CADENA* CFicheroIdioma::DameTraduccion(std::u16string_view str) const
 {
-    const auto found = sorted_ ? std::ranges::lower_bound(cadenas_, str, {}, &_CADENA::clave)
+    const auto found = sorted_ ? std::ranges::lower_bound(cadenas_, str, keyBefore, &_CADENA::clave)
                                : std::ranges::find(cadenas_, str, &_CADENA::clave);
     return found != cadenas_.end() && found->clave == str ? &*found : nullptr;
 }
@@ -186,7 +200,7 @@ void CFicheroIdioma::dropIncompleteEntries()
 
 void CFicheroIdioma::Ordenar()
 {
-    std::ranges::stable_sort(cadenas_, {}, &_CADENA::clave);
+    std::ranges::stable_sort(cadenas_, keyBefore, &_CADENA::clave);
     cadenas_.erase(std::ranges::unique(cadenas_, {}, &_CADENA::clave).begin(), cadenas_.end());
     sorted_ = true;
 }

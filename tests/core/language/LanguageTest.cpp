@@ -79,6 +79,11 @@ TEST_F(LanguageFile, BodyGivesSortedEntriesOfTheSelectedLanguage)
         {"the last language", "b|b1|b2|a|a1|a2|", 2, {"a=a2", "b=b2"}},
         {"the keys' own language", "b|b1|b2|a|a1|a2|", 0, {"a=a", "b=b"}},
         {"equal keys", "k|first|-|a|a1|-|k|second|-|", 1, {"a=a1", "k=first"}},
+        // Units from 0x8000 on count as negative, even against the end of a shorter key.
+        {"keys on both sides of 0x8000",
+         "\u4E2D|1|-|ab|2|-|\uFF21|3|-|A|4|-|ab\u9000|5|-|\U0001F600|6|-|\u9000|7|-|\u00E9|8|-|",
+         1,
+         {"\u9000=7", "\U0001F600=6", "\uFF21=3", "A=4", "ab\u9000=5", "ab=2", "\u00E9=8", "\u4E2D=1"}},
         {"escapes", "#a¬b|c#¬|-|", 1, {"\na\tb=c\n\t"}},
         {"single and trailing empty lines", "|a||a1|a2||b|b1|b2||||", 1, {"a=a1", "b=b1"}},
         {"a last group that ends after the language", "a|a1|a2|b|b1|", 1, {"a=a1", "b=b1"}},
@@ -94,6 +99,8 @@ TEST_F(LanguageFile, BodyGivesSortedEntriesOfTheSelectedLanguage)
         EXPECT_EQ(table.idiomas(), QStringList({"English", "Español", "Català"}));
         EXPECT_EQ(table.idioma(), c.language);
         EXPECT_EQ(entries(), c.entries);
+        for (const _CADENA& entry : table.cadenas())
+            EXPECT_EQ(table.DameTraduccion(entry.clave), &entry);
         EXPECT_EQ(commandLine.text,
                   c.report.isEmpty() ? "" : "\nThere is a phrase without translation " + c.report);
     }
