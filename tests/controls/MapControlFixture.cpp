@@ -1,0 +1,106 @@
+#include "tests/controls/MapControlFixture.h"
+
+#include "platform/map/TilePainter.h"
+
+#include <QPainter>
+
+void RecordingReceiver::onControlEvent(unsigned message, int code, void* record)
+{
+    EXPECT_EQ(message, WM_GMAPSENDARO);
+    const MapEvent& event =
+        events.emplace_back(MapEvent{code, record, map->rx, map->ry, map->localX, map->localY,
+                                     map->stringEstado ? *map->stringEstado : ""});
+    if (handler)
+        handler(event);
+}
+
+std::vector<int> RecordingReceiver::codes() const
+{
+    std::vector<int> codes;
+    for (const MapEvent& event : events) {
+        if (event.code != MAP_MOUSE_MOVE)
+            codes.push_back(event.code);
+    }
+    return codes;
+}
+
+MapControlFixture::MapControlFixture()
+{
+    attach(map);
+}
+
+void MapControlFixture::attach(GMapSendaro& control)
+{
+    control.gMapControl1.SetProvider(MapProvider::localFolder(tiles.path(), 19));
+    control.lib = &lib;
+    control.dft = &dft;
+    control.Papa = &receiver;
+    control.stringEstado = &status;
+    receiver.map = &control;
+    control.resize(640, 480);
+    control.show();
+    control.gMapControl1.SetPosition({40, -3});
+}
+
+_RUTA* MapControlFixture::addTrail(const std::vector<LatLng>& positions, bool selected)
+{
+    _RUTA* ruta = lib.IncluyeDato(lib.rutas);
+    ruta->seleccionada = selected;
+    for (const LatLng position : positions) {
+        _TRACKPOINT* point = CLibreriaSendaro::IncluyeDato(ruta->trackPoints);
+        point->latitud = position.lat;
+        point->longitud = position.lng;
+    }
+    return ruta;
+}
+
+_WAYPOINT* MapControlFixture::addWayPoint(_RUTA* ruta, LatLng position, const QString& name, bool selected)
+{
+    _WAYPOINT* point = CLibreriaSendaro::IncluyeDato(ruta->wayPoints);
+    point->latitud = position.lat;
+    point->longitud = position.lng;
+    point->nombre = name;
+    point->seleccionado = selected;
+    return point;
+}
+
+QStringList MapControlFixture::overlayIds() const
+{
+    QStringList ids;
+    for (const auto& overlay : map.gMapControl1.Overlays)
+        ids.append(overlay->Id);
+    return ids;
+}
+
+const MapOverlay& MapControlFixture::overlay(const QString& id) const
+{
+    static const MapOverlay missing("missing");
+    const auto found = map.gMapControl1.FindOverlay(id);
+    EXPECT_TRUE(found) << qPrintable(id);
+    return found ? *found : missing;
+}
+
+QImage MapControlFixture::settledPicture()
+{
+    MapWidget& widget = map.gMapControl1;
+    for (const TileId tile : tilesOfView(widget.View(), widget.Provider().maxZoom)) {
+        const QString path = tiles.filePath(QString("%1/%2/%3.png").arg(tile.zoom).arg(tile.x).arg(tile.y));
+        if (QFile::exists(path))
+            continue;
+        // Pale, so that every line and pin stands out, and marked, so that a misplaced tile shows.
+        QImage image(256, 256, QImage::Format_RGB32);
+        image.fill(QColor(236 - tile.x % 2 * 8, 234 - tile.y % 2 * 8, 226));
+        QPainter painter(&image);
+        painter.setPen(QColor(200, 200, 190));
+        painter.drawRect(0, 0, 255, 255);
+        painter.drawText(image.rect(), Qt::AlignCenter,
+                         QString("%1 / %2 / %3").arg(tile.zoom).arg(tile.x).arg(tile.y));
+        painter.end();
+        writeFile(path, {});
+        EXPECT_TRUE(image.save(path, "png"));
+    }
+    // A fresh loader, so that no tile asked for before it was made counts as missing.
+    widget.SetTileAccess(TileAccess{});
+    EXPECT_TRUE(widget.WaitForTiles(std::chrono::seconds(60)));
+    return widget.GrabImage();
+}
