@@ -189,6 +189,13 @@ void GMapSendaro::drawContours(MapOverlays& overlays) const
 
 void GMapSendaro::DibujarGMapTramos()
 {
+    // Emptied first, so that a selection that no longer holds a track point leaves neither run nor cross.
+    if (const auto tramos = gMapControl1.FindOverlay(kTramos))
+        tramos->Routes.clear();
+    if (const auto cursor = gMapControl1.FindOverlay(kCursor))
+        cursor->Markers.clear();
+    // It repaints later, with what this leaves.
+    gMapControl1.Refresh();
     if (!lib || !dft)
         return;
     const auto ruta = std::ranges::find_if(lib->rutas, isDrawn);
@@ -198,11 +205,6 @@ void GMapSendaro::DibujarGMapTramos()
     if (first == ruta->trackPoints.end())
         return;
 
-    if (const auto tramos = gMapControl1.FindOverlay(kTramos))
-        tramos->Routes.clear();
-    if (const auto cursor = gMapControl1.FindOverlay(kCursor))
-        cursor->Markers.clear();
-
     const MapRecord record{MapRecord::Kind::Trail, ruta->id};
     if (first->siguiente && first->siguiente->seleccionado) {
         std::vector<LatLng> run;
@@ -211,7 +213,6 @@ void GMapSendaro::DibujarGMapTramos()
         overlayOnTop(kTramos)->Routes.push_back(
             std::make_shared<MapRoute>(std::move(run), formatText("%1d", ruta->id),
                                        pen(dft->colorSeleccion, dft->anchoSeleccion), record));
-        gMapControl1.Refresh();
         return;
     }
 
@@ -223,7 +224,6 @@ void GMapSendaro::DibujarGMapTramos()
     overlayOnTop(kCursor)->Markers.push_back(cross);
     if (!gMapControl1.CurrentViewArea().contains(cross->Position))
         gMapControl1.SetPosition(cross->Position);
-    gMapControl1.Refresh();
 }
 
 std::shared_ptr<MapOverlay> GMapSendaro::overlayOnTop(const QString& id)

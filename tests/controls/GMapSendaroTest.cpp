@@ -272,18 +272,17 @@ TEST_F(GMapSendaroTest, TheSelectionShowsItsFirstRunOrACross)
         std::vector<int> run; ///< empty: no run
         int cross;            ///< -1: no cross
     } cases[] = {
-        {{1}, {}, 1},
-        {{1, 2}, {1, 2}, -1},
-        {{1, 2, 4}, {1, 2}, -1},
-        {{0, 2, 3}, {}, 0},
-        {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, -1},
-        {{4}, {}, 4},
+        {{1}, {}, 1},       {{1, 2}, {1, 2}, -1},
+        {{}, {}, -1},       {{1, 2, 4}, {1, 2}, -1},
+        {{0, 2, 3}, {}, 0}, {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, -1},
+        {{4}, {}, 4},       {{}, {}, -1},
     };
     for (const bool onlyTheSelection : {false, true}) {
         map.DibujarGMapRutas(false);
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << "first selected " << c.selected[0] << ", only the selection "
-                                            << onlyTheSelection);
+            SCOPED_TRACE(testing::Message() << c.selected.size() << " selected from "
+                                            << (c.selected.empty() ? -1 : c.selected[0])
+                                            << ", only the selection " << onlyTheSelection);
             for (_TRACKPOINT& point : ruta->trackPoints)
                 point.seleccionado = std::ranges::count(c.selected, ruta->trackPoints.indexOf(&point)) > 0;
             if (onlyTheSelection)
