@@ -9,8 +9,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QVBoxLayout>
 #include <qdrawutil.h>
 
 namespace {
@@ -28,6 +31,15 @@ Qt::WindowFlags flagsOf(DialogFrame frame)
         return Qt::Dialog | Qt::FramelessWindowHint;
     }
     Q_UNREACHABLE();
+}
+
+int menuBarHeight(QMenuBar* menuBar, int width)
+{
+    if (!menuBar)
+        return 0;
+    // A narrow window wraps its menu bar onto more lines.
+    const int height = menuBar->heightForWidth(width);
+    return height >= 0 ? height : menuBar->sizeHint().height();
 }
 
 QWidgetList childWidgets(const QWidget& parent)
@@ -78,6 +90,9 @@ Dialog::Dialog(DialogTemplate dialogTemplate, QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating, template_.frame == DialogFrame::Captionless);
     // Whether the program goes on is for the host's own window to decide.
     setAttribute(Qt::WA_QuitOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
 }
 
 int Dialog::DoModal()
@@ -103,14 +118,21 @@ void Dialog::createWindow()
     setWindowTitle(template_.caption);
     if (template_.icon)
         setWindowIcon(resourceIcon(template_.icon));
+    client_ = new QWidget(this);
+    layout()->addWidget(client_);
+    createMenuBar();
+
     const QSize clientSize = dialogUnitsToPixels({{0, 0}, template_.size}, font()).size();
+    const QSize windowSize = clientSize + QSize(0, menuBarHeight(menuBar_, clientSize.width()));
     if (template_.frame == DialogFrame::Resizable)
-        resize(clientSize);
+        resize(windowSize);
     else
-        setFixedSize(clientSize);
+        setFixedSize(windowSize);
+    // The client area has its size before OnInitDialog() lays out anything in it.
+    layout()->activate();
 
     for (const ControlTemplate& entry : template_.controls)
-        createControl(entry, *this).setProperty(kControlId, entry.id);
+        createControl(entry, *client_).setProperty(kControlId, entry.id);
     if (GetDlgItem(IDOK))
         onClick(IDOK, [this] { OnOK(); });
     if (GetDlgItem(IDCANCEL))
@@ -135,16 +157,21 @@ void Dialog::DestroyWindow()
     OnDestroy();
     hasWindow_ = false;
     hide();
+    // With the client area and the menu bar go the controls and the popups.
     for (QWidget* child : childWidgets(*this)) {
         // A window opened over this one has an owner of its own.
         if (!child->isWindow())
             delete child;
     }
+    client_ = nullptr;
+    menuBar_ = nullptr;
 }
 
 QWidget* Dialog::GetDlgItem(int id) const
 {
-    for (QWidget* child : childWidgets(*this)) {
+    if (!client_)
+        return nullptr;
+    for (QWidget* child : childWidgets(*client_)) {
         if (child->property(kControlId) == id)
             return child;
     }
@@ -155,14 +182,14 @@ void Dialog::replacePlaceholder(int id, std::unique_ptr<QWidget> replacement)
 {
     const std::unique_ptr<QLabel> placeholder(&control<QLabel>(id));
     QWidget& widget = *replacement.release();
-    widget.setParent(this);
+    widget.setParent(client_);
     widget.setProperty(kControlId, id);
     widget.setGeometry(placeholder->geometry());
     widget.stackUnder(placeholder.get());
     widget.setHidden(placeholder->isHidden());
     widget.setEnabled(placeholder->isEnabled());
     copyAppearance(*placeholder, widget);
-    tabInStackingOrder(*this);
+    tabInStackingOrder(*client_);
 }
 
 QString Dialog::GetDlgItemText(int id) const
@@ -203,6 +230,82 @@ void Dialog::GotoDlgCtrl(int id)
 void Dialog::onClick(int id, std::function<void()> handler)
 {
     connect(&control<QAbstractButton>(id), &QAbstractButton::clicked, this, std::move(handler));
+}
+
+QRect Dialog::GetClientRect() const
+{
+    return client_ ? client_->rect() : QRect();
+}
+
+std::optional<Menu> Dialog::GetMenu() const
+{
+    return menuBar_ ? std::optional(Menu(*menuBar_)) : std::nullopt;
+}
+
+void Dialog::DrawMenuBar()
+{
+    if (menuBar_)
+        menuBar_->update();
+}
+
+Dialog::MenuChoice Dialog::chooseMenuItem(int id)
+{
+    const std::vector<QAction*> path = menuBar_ ? Menu(*menuBar_).pathTo(id) : std::vector<QAction*>();
+    if (path.empty())
+        return MenuChoice::NoSuchItem;
+    for (QAction* entry : path) {
+        if (!entry->isEnabled() || !entry->isVisible())
+            return MenuChoice::Grey;
+        if (QMenu* popup = entry->menu<QMenu*>())
+            openPopup(*popup);
+        else
+            entry->trigger();
+    }
+    return MenuChoice::Chosen;
+}
+
+void Dialog::createMenuBar()
+{
+    if (template_.menu.empty())
+        return;
+    menuBar_ = new QMenuBar(this);
+    // A desktop's global menu would take it out of the window, and the client area would grow.
+    menuBar_->setNativeMenuBar(false);
+    fillMenu(*menuBar_, template_.menu);
+    layout()->setMenuBar(menuBar_);
+}
+
+void Dialog::fillMenu(QWidget& menu, const std::vector<MenuItemTemplate>& items)
+{
+    for (const MenuItemTemplate& item : items) {
+        if (item.isPopup()) {
+            auto* popup = new QMenu(item.text, &menu);
+            fillMenu(*popup, item.items);
+            menu.addAction(popup->menuAction());
+            connect(popup, &QMenu::aboutToShow, this, [this, popup] { openPopup(*popup); });
+            continue;
+        }
+        auto* entry = new QAction(item.text, &menu);
+        entry->setSeparator(item.isSeparator());
+        entry->setData(item.id);
+        menu.addAction(entry);
+        if (!item.isSeparator())
+            connect(entry, &QAction::triggered, this, [this, entry] { choose(*entry); });
+    }
+}
+
+void Dialog::choose(QAction& command)
+{
+    // Qt has just ticked or unticked a checked command. Here the owner decides, when the popup opens.
+    if (command.isCheckable())
+        command.setChecked(!command.isChecked());
+    OnCommand(command.data().toInt());
+}
+
+void Dialog::openPopup(QMenu& popup)
+{
+    const QWidget* holder = popup.parentWidget();
+    OnInitMenuPopup(Menu(popup), holder ? int(holder->actions().indexOf(popup.menuAction())) : -1);
 }
 
 void Dialog::OnSysCommand(unsigned command)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/win/DialogTemplate.h"
+#include "platform/win/Menu.h"
 #include "platform/win/WinConstants.h"
 
 #include <QDialog>
@@ -8,10 +9,16 @@
 #include <functional>
 #include <memory>
 
+class QMenu;
+class QMenuBar;
+
 /// A window built from a template, whose controls are found by their numeric ids (their "ctrlId" property).
 ///
 /// The controls exist from DoModal() or Create() until the window is destroyed; the object outlives that
 /// and can open its window again. Like any widget, it must not outlive its parent.
+///
+/// The template's menu, if any, stands above the client area, in which the controls keep the places the
+/// template gives them.
 class Dialog : public QDialog {
 public:
     explicit Dialog(DialogTemplate dialogTemplate, QWidget* parent = nullptr);
@@ -67,6 +74,19 @@ public:
     /// Runs `handler` whenever the user clicks a button or check box, but not when the program ticks one.
     void onClick(int id, std::function<void()> handler);
 
+    /// The area below the menu bar, in its own coordinates: those of the controls.
+    QRect GetClientRect() const;
+
+    /// None without a window, or when the template has no menu.
+    std::optional<Menu> GetMenu() const;
+    /// Shows the changes made to the menu bar's texts.
+    void DrawMenuBar();
+
+    enum class MenuChoice { Chosen, NoSuchItem, Grey };
+    /// Does what a user does who opens the menus down to the command `id` and chooses it. Each popup on the
+    /// way passes through OnInitMenuPopup() as it opens, and a grey popup or command cannot be chosen.
+    MenuChoice chooseMenuItem(int id);
+
 protected:
     /// Runs once the controls exist, before the window shows.
     virtual void OnInitDialog() {}
@@ -82,6 +102,13 @@ protected:
 
     virtual void OnDestroy() {}
 
+    /// A command of the menu was chosen.
+    virtual void OnCommand(int /*id*/) {}
+
+    /// A popup of the menu is about to open, at `position` in the menu bar or popup that holds it. Here its
+    /// owner greys and checks its entries by the state of the program.
+    virtual void OnInitMenuPopup(Menu /*popup*/, int /*position*/) {}
+
     /// The answer to the host's keep-focus query.
     virtual bool onAcadKeepFocus() { return false; }
 
@@ -95,9 +122,16 @@ private:
     void reject() final { OnCancel(); }
 
     void createWindow();
+    void createMenuBar();
+    void fillMenu(QWidget& menu, const std::vector<MenuItemTemplate>& items);
+    void choose(QAction& command);
+    void openPopup(QMenu& popup);
     void replacePlaceholder(int id, std::unique_ptr<QWidget> replacement);
 
     DialogTemplate template_;
+    /// Parent of the controls, below the menu bar. Both exist while the window does.
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
     bool hasWindow_ = false;
     bool ended_ = false;
 };

@@ -36,6 +36,26 @@ struct ControlTemplate {
     QStringList items{}; ///< Of a drop-down list.
 };
 
+/// An entry of a menu bar or of a popup: a command with its text and id, a separator, or a popup with its
+/// text and entries. What follows a tab in a command's text stands at the right, as the hint of a key that
+/// someone else handles: a menu has no keys of its own.
+struct MenuItemTemplate {
+    /// A separator.
+    MenuItemTemplate() = default;
+    MenuItemTemplate(QString commandText, int commandId) : text(std::move(commandText)), id(commandId) {}
+    MenuItemTemplate(QString popupText, std::vector<MenuItemTemplate> popupItems)
+        : text(std::move(popupText)), items(std::move(popupItems))
+    {
+    }
+
+    bool isSeparator() const { return text.isEmpty() && items.empty(); }
+    bool isPopup() const { return !items.empty(); }
+
+    QString text;
+    int id = 0; ///< Of a command.
+    std::vector<MenuItemTemplate> items;
+};
+
 enum class DialogFrame {
     Fixed,
     Resizable,   ///< With minimise and maximise boxes.
@@ -49,6 +69,8 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls; ///< In tab order.
     DialogFrame frame = DialogFrame::Fixed;
     int icon = 0; ///< The resource id of the window's icon (see ResourceIcons.h); 0 for none.
+    /// The popups of the menu bar above the client area; none for a window without a menu.
+    std::vector<MenuItemTemplate> menu{};
 };
 
 /// Dialog units grow with the font: a quarter of its average letter across, an eighth of its height down.

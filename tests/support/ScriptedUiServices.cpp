@@ -55,7 +55,9 @@ void click(Dialog& dialog, int id)
     const QRect place = control.geometry();
     // A check box does not answer beyond the end of its text.
     const bool isCheckBox = qobject_cast<const QCheckBox*>(&control);
-    clickAt(dialog, isCheckBox ? QPoint(place.left() + 5, place.center().y()) : place.center());
+    const QPoint point = isCheckBox ? QPoint(place.left() + 5, place.center().y()) : place.center();
+    // The controls stand in the client area, below the menu bar.
+    clickAt(dialog, control.parentWidget()->mapTo(&dialog, point));
 }
 
 void typeInto(Dialog& dialog, int id, const QString& text)

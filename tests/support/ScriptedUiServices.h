@@ -41,6 +41,7 @@ private:
 // What a user does to an open dialog. All go through the window, so they reach only what a mouse or a
 // keyboard would.
 
+/// `point` in the window's coordinates, menu bar included.
 void clickAt(Dialog& dialog, QPoint point);
 void click(Dialog& dialog, int id);
 
