@@ -234,7 +234,9 @@ void Dialog::onClick(int id, std::function<void()> handler)
 
 QRect Dialog::GetClientRect() const
 {
-    return client_ ? client_->rect() : QRect();
+    // From the window's own size, which is up to date at once, also while the window is hidden and its
+    // layout waits to be shown.
+    return client_ ? QRect(0, 0, width(), height() - menuBarHeight(menuBar_, width())) : QRect();
 }
 
 std::optional<Menu> Dialog::GetMenu() const

@@ -91,17 +91,26 @@ TEST(Menu, StandsAboveTheClientAreaAndLeavesTheControlsWhereTheyAre)
     EXPECT_TRUE(owner.grab().save(artefactPath("platform/win/menu-bar.png")));
 }
 
-TEST(Menu, TheClientAreaHasItsSizeWhenTheWindowStarts)
+TEST(Menu, TheClientAreaHasItsSizeBeforeTheWindowShows)
 {
     struct Measures : Dialog {
         Measures() : Dialog(withMenu()) {}
-        void OnInitDialog() override { atStart = GetClientRect(); }
+        void OnInitDialog() override
+        {
+            atStart = GetClientRect();
+            resize(size() + QSize(40, 30));
+            resized = GetClientRect();
+        }
         QRect atStart;
+        QRect resized;
     } window;
     window.Create();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.atStart, window.GetClientRect());
+
     EXPECT_EQ(window.atStart.size(), dialogUnitsToPixels({0, 0, 160, 80}, window.font()).size());
+    EXPECT_EQ(window.resized.size(), window.atStart.size() + QSize(40, 30));
+    EXPECT_EQ(window.GetClientRect(), window.resized);
+    EXPECT_EQ(window.GetClientRect(), window.findChild<QLineEdit*>()->parentWidget()->rect());
 }
 
 TEST(Menu, IsReadAndRewrittenByPositionDownToTheThirdLevel)
