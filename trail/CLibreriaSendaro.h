@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 /// How reading a trail file ended. After any outcome but the first three the file holds data that the library
 /// does not, so saving over it would lose trails.
@@ -124,6 +125,18 @@ public:
     /// The distance along the trail, and the elevation, of the track point nearest to a way point.
     static double DameDistanciaCotaSegunWaypoint(const _RUTA* ruta, const _WAYPOINT* point, double& elevation,
                                                  bool XYZ);
+
+    /// Where a way point lies along a trail: the track point nearest to it (null without track points) and
+    /// the distance along the trail to that point (0 without one).
+    struct WayPointAlong {
+        const _WAYPOINT* wayPoint;
+        const _TRACKPOINT* nearest = nullptr;
+        double distance = 0.0;
+    };
+
+    /// The trail's own way points in list order, each as DameDistanciaCotaSegunWaypoint places it, found in
+    /// one walk along the track points instead of one walk for each.
+    static std::vector<WayPointAlong> wayPointsAlong(const _RUTA* ruta);
 
     /// The GPS elevation of the track point nearest to a way point.
     static double dameCotaSegunWayPoint(const _RUTA* ruta, const _WAYPOINT* point);

@@ -3,6 +3,9 @@
 #include "trail/CLibreriaSendaro.h"
 #include "trail/TrailPoints.h"
 
+#include <span>
+#include <vector>
+
 namespace {
 
 double elevationOf(const _TRACKPOINT& point, bool fromModel)
@@ -20,6 +23,24 @@ double distanceTo(const Point3& position, const Point& point, bool inUtm)
 double stepTo(const _TRACKPOINT& point)
 {
     return point.anterior ? planDistance(*point.anterior, point) : 0.0;
+}
+
+/// Fills in the nearest track point of each way point and the distance along the trail to it, walking the
+/// track points once: on a long trail the walk, not the arithmetic, is what costs.
+void locateAlong(const _RUTA& ruta, std::span<CLibreriaSendaro::WayPointAlong> wayPoints)
+{
+    std::vector<Nearest<const _TRACKPOINT>> nearest(wayPoints.size());
+    double along = 0.0;
+    for (const _TRACKPOINT& point : ruta.trackPoints) {
+        along += stepTo(point);
+        for (std::size_t i = 0; i < wayPoints.size(); ++i) {
+            nearest[i].offer(point, planDistance(point, *wayPoints[i].wayPoint));
+            if (nearest[i].record == &point)
+                wayPoints[i].distance = along;
+        }
+    }
+    for (std::size_t i = 0; i < wayPoints.size(); ++i)
+        wayPoints[i].nearest = nearest[i].record;
 }
 
 const _TRACKPOINT* nearestTrackPoint(const _RUTA* ruta, const _WAYPOINT* wayPoint)
@@ -121,11 +142,10 @@ _WAYPOINT* CLibreriaSendaro::DameWayPointSegunDistancia(const _RUTA* ruta, doubl
     if (!ruta)
         return nullptr;
     Nearest<_WAYPOINT> nearest{.record = ruta->wayPoints.last()};
-    for (_WAYPOINT& point : ruta->wayPoints) {
-        double elevation = 0.0;
-        nearest.offer(point,
-                      std::abs(DameDistanciaCotaSegunWaypoint(ruta, &point, elevation, false) - distance));
-    }
+    const std::vector<WayPointAlong> places = wayPointsAlong(ruta);
+    auto place = places.begin();
+    for (_WAYPOINT& point : ruta->wayPoints)
+        nearest.offer(point, std::abs((place++)->distance - distance));
     return nearest.record;
 }
 
@@ -133,15 +153,25 @@ double CLibreriaSendaro::DameDistanciaCotaSegunWaypoint(const _RUTA* ruta, const
                                                         double& elevation, bool XYZ)
 {
     elevation = 0.0;
-    const _TRACKPOINT* nearest = nearestTrackPoint(ruta, point);
-    if (!nearest)
+    if (!ruta || !point)
         return 0.0;
-    elevation = elevationOf(*nearest, XYZ);
-    double along = 0.0;
-    for (const _TRACKPOINT* step = ruta->trackPoints.first(); step != nearest->siguiente;
-         step = step->siguiente)
-        along += stepTo(*step);
-    return along;
+    WayPointAlong along{point};
+    locateAlong(*ruta, {&along, 1});
+    if (!along.nearest)
+        return 0.0;
+    elevation = elevationOf(*along.nearest, XYZ);
+    return along.distance;
+}
+
+std::vector<CLibreriaSendaro::WayPointAlong> CLibreriaSendaro::wayPointsAlong(const _RUTA* ruta)
+{
+    std::vector<WayPointAlong> found;
+    if (!ruta)
+        return found;
+    for (const _WAYPOINT& point : ruta->wayPoints)
+        found.push_back({&point});
+    locateAlong(*ruta, found);
+    return found;
 }
 
 double CLibreriaSendaro::dameCotaSegunWayPoint(const _RUTA* ruta, const _WAYPOINT* point)

@@ -221,11 +221,29 @@ TEST_F(TrailLibrary, SearchesByDistanceAlongTheTrail)
     EXPECT_EQ(elevation, 3);
     EXPECT_EQ(lib.dameCotaSegunWayPoint(ruta, betweenFirstTwo), 1);
 
+    // All of a trail's way points at once, as each one alone; of two track points equally near, the first.
+    const auto along = lib.wayPointsAlong(ruta);
+    ASSERT_EQ(along.size(), 2u);
+    EXPECT_EQ(along[0].wayPoint, atEnd);
+    EXPECT_EQ(along[0].distance, 30);
+    EXPECT_EQ(along[1].nearest, ruta->trackPoints.first());
+    for (const auto& place : along) {
+        EXPECT_EQ(place.distance, lib.DameDistanciaCotaSegunWaypoint(ruta, place.wayPoint, elevation, false));
+        EXPECT_EQ(place.nearest->zGPS, elevation);
+    }
+
     const _RUTA* empty = addTrail();
     EXPECT_EQ(lib.DameTrackPointSegunDistancia(empty, 0), nullptr);
     EXPECT_EQ(lib.DameDistanciaCotaSegunWaypoint(empty, atEnd, elevation, false), 0);
     EXPECT_EQ(elevation, 0);
     EXPECT_FALSE(lib.DameFechaHoraWayPointsSegunTrackPoints(empty, atEnd));
+    _RUTA* onlyWayPoints = addTrail();
+    addWayPoint(onlyWayPoints, {1, 2});
+    const auto nowhere = lib.wayPointsAlong(onlyWayPoints);
+    ASSERT_EQ(nowhere.size(), 1u);
+    EXPECT_EQ(nowhere[0].nearest, nullptr);
+    EXPECT_EQ(nowhere[0].distance, 0);
+    EXPECT_TRUE(lib.wayPointsAlong(nullptr).empty());
 }
 
 TEST_F(TrailLibrary, SearchesByPosition)
