@@ -71,6 +71,7 @@ TEST(InstallTree, Language1IsEnglishAnd2IsSpanish)
         {2, u"Images", u"Imágenes"},
         {1, u"    Directorio", u"    Folder"},
         {2, u"Leyendo desde internet:\n", u"Leyendo desde internet:\n"},
+        {2, u"Graphic options of longitudinal profile ", u"Opciones gráficas del perfil longitudinal"},
     };
     for (const auto& c : cases) {
         CFicheroIdioma table;
