@@ -119,6 +119,9 @@ void Dialog::createWindow()
     if (template_.icon)
         setWindowIcon(resourceIcon(template_.icon));
     client_ = new QWidget(this);
+    // Moves over the bare client area travel on to the window, as they reach a window that has no client
+    // widget; whether the window wants them is its own mouse tracking.
+    client_->setMouseTracking(true);
     layout()->addWidget(client_);
     createMenuBar();
 

@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedUiServices.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -221,4 +222,17 @@ TEST(Dialog, ShowsTheResourceIconItsTemplateNames)
     EXPECT_TRUE(resourceIcon(4242).isNull());
     dialog.Create();
     EXPECT_TRUE(dialog.windowIcon().isNull());
+}
+
+TEST(Dialog, MovesOverTheBareClientAreaReachAWindowThatTracksTheMouse)
+{
+    struct Tracking : Dialog {
+        Tracking() : Dialog(kSample) { setMouseTracking(true); }
+        void mouseMoveEvent(QMouseEvent* event) override { seen << event->position().toPoint(); }
+        QList<QPoint> seen;
+    } window;
+    window.Create();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(window.windowHandle(), QPoint(200, 100));
+    EXPECT_EQ(window.seen, QList<QPoint>({QPoint(200, 100)}));
 }
