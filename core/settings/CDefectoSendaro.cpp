@@ -37,10 +37,7 @@ CDefectoSendaro::CDefectoSendaro() : settingsFile_(CDirIni::settingsFile())
 
 CDefectoSendaro::~CDefectoSendaro()
 {
-    if (!EscribirFicheroDefecto()) {
-        acutPrintf("\n%s %s", qUtf8Printable(LeeString("The settings could not be saved in")),
-                   qUtf8Printable(settingsFile_));
-    }
+    saveReportingFailure();
 }
 
 bool CDefectoSendaro::LeerFicheroDefecto()
@@ -59,6 +56,15 @@ bool CDefectoSendaro::EscribirFicheroDefecto() const
     writer.write(kVersion);
     writer.write<StoredSettings>(*this);
     return writer.commit();
+}
+
+bool CDefectoSendaro::saveReportingFailure() const
+{
+    if (EscribirFicheroDefecto())
+        return true;
+    acutPrintf("\n%s %s", qUtf8Printable(LeeString("The settings could not be saved in")),
+               qUtf8Printable(settingsFile_));
+    return false;
 }
 
 // A folder that cannot be made is passed over: whoever writes into it reports the failure.

@@ -21,6 +21,9 @@ public:
     /// A failure leaves the previous file as it was.
     bool EscribirFicheroDefecto() const;
 
+    /// The same, reporting a failure on the command line.
+    bool saveReportingFailure() const;
+
 private:
     void createFolders() const;
 

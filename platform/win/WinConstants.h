@@ -24,6 +24,11 @@ inline constexpr unsigned MB_ICONMASK = 0xF0;
 /// The system command of a window's close box.
 inline constexpr unsigned SC_CLOSE = 0xF060;
 
+/// How a window's size changed.
+inline constexpr unsigned SIZE_RESTORED = 0;
+inline constexpr unsigned SIZE_MINIMIZED = 1;
+inline constexpr unsigned SIZE_MAXIMIZED = 2;
+
 /// Where an application's private messages begin.
 inline constexpr unsigned WM_USER = 0x400;
 

@@ -1,0 +1,42 @@
+// The reports of the hosted controls and the tool windows, each to the handler of its sender. They arrive
+// while the sender waits, and may arrive inside a command of this window.
+
+#include "mainwindow/CSendaroDlg.h"
+
+void CSendaroDlg::onControlEvent(unsigned message, int code, void* record)
+{
+    switch (message) {
+    case WM_TABLESENDARO:
+        OnTableSendaroGestionarMensajes(code, record);
+        break;
+    case WM_GMAPSENDARO:
+        OnGMapSendaroGestionarMensajes(code, record);
+        break;
+    case WM_LONGITUDINAL:
+        OnLongitudinalGestionarMensajes(code, record);
+        break;
+    case WM_TOOLBAREDITTRAILS:
+        OnToolBarEditTrailsGestionarMensajes(code, record);
+        break;
+    case WM_TOOLBARSENDARO:
+        OnToolBarSendaroGestionarMensajes(code, record);
+        break;
+    case WM_DIVISIONBAR:
+        OnDivisionBarCambiaValor();
+        break;
+    default:
+        break;
+    }
+}
+
+void CSendaroDlg::OnTableSendaroGestionarMensajes(int, void*) {}
+
+void CSendaroDlg::OnGMapSendaroGestionarMensajes(int, void*) {}
+
+void CSendaroDlg::OnLongitudinalGestionarMensajes(int, void*) {}
+
+void CSendaroDlg::OnToolBarEditTrailsGestionarMensajes(int, void*) {}
+
+void CSendaroDlg::OnToolBarSendaroGestionarMensajes(int, void*) {}
+
+void CSendaroDlg::OnDivisionBarCambiaValor() {}

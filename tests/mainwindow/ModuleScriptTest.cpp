@@ -1,0 +1,121 @@
+// The module as the host loads it: scripts run by the host program, without a display.
+
+#include "core/settings/CDefectoSendaro.h"
+#include "core/settings/CDirIni.h"
+#include "tests/mainwindow/SavedFiles.h"
+#include "tests/support/TestSupport.h"
+
+#include <QProcess>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+const std::string kHint = "\nTo execute the program write \"Caminova\" from the command line.\n";
+
+/// The host with the module loaded, on the settings of the test's home.
+class ModuleScript : public testing::Test {
+protected:
+    ModuleScript() { removeSettings(); }
+
+    int run(const QByteArray& script)
+    {
+        writeFile(folder.filePath("test.scr"), script);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        QProcess host;
+        host.setProcessEnvironment(environment);
+        host.setWorkingDirectory(folder.path());
+        host.start(CADHOST, {"--script", "test.scr", "--load", "caminova"});
+        EXPECT_TRUE(host.waitForFinished(90'000));
+        output = host.readAllStandardOutput().toStdString();
+        errors = host.readAllStandardError().toStdString();
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output << errors;
+        return host.exitCode();
+    }
+
+    static std::size_t count(const std::string& text, const std::string& part)
+    {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++found;
+        return found;
+    }
+
+    /// Names a trail file that is cut short.
+    void nameACutTrailFile()
+    {
+        const QByteArray whole = twoTrailFile();
+        writeFile(folder.filePath("cut.trl"), whole.left(whole.size() - 10));
+        changeSettings(
+            [&](CDefectoSendaro& settings) { settings.ficheroRutas = folder.filePath("cut.trl"); });
+    }
+
+    QTemporaryDir folder;
+    std::string output;
+    std::string errors;
+};
+
+TEST_F(ModuleScript, TheHintShowsOnceAndTheCommandInAnyCaseOpensTheWindowOnce)
+{
+    ASSERT_EQ(run(R"(cAmInOvA
+!expect cuantos= -1 ComandoActivo= false
+CAMINOVA
+!expect cuantos= 0 ComandoActivo= true
+!expect The program is runing
+)"),
+              0)
+        << errors;
+    EXPECT_EQ(count(output, kHint), 1);
+    EXPECT_EQ(count(output, "The program is runing"), 1);
+    // At the end the host unloads the module, which writes the settings.
+    EXPECT_TRUE(QFile::exists(CDirIni::settingsFile()));
+}
+
+TEST_F(ModuleScript, LoadedAgainAfterAnUnloadTheModuleStartsAfresh)
+{
+    ASSERT_EQ(run(R"(CAMINOVA
+unload caminova
+load caminova
+caminova
+)"),
+              0)
+        << errors;
+    EXPECT_EQ(count(output, kHint), 2);
+    EXPECT_THAT(output, Not(HasSubstr("runing")));
+    // The reactor went with the module: nothing hears the end of UNLOAD or the whole of LOAD.
+    EXPECT_THAT(output, HasSubstr("Module to unload: caminova\nCommand: load\nModule to load: caminova" +
+                                  kHint + "\nCommand: caminova\ncuantos= -1 ComandoActivo= false"));
+}
+
+// These two use the directives that drive the module's windows and answer its message boxes.
+
+TEST_F(ModuleScript, DISABLED_AWindowOpenedAgainKeepsWhatChangedBeforeTheClose)
+{
+    nameACutTrailFile();
+    ASSERT_EQ(run(R"(!answer box OK
+CAMINOVA
+!expect The format of the file read is not valid.
+!caption 18282 Caminova - [No Name]
+!close 18282
+CAMINOVA
+!caption 18282 Caminova - [No Name]
+)"),
+              0)
+        << errors;
+    // The path was forgotten at the first start, and the second start read it from the settings written at
+    // the close: no second report.
+    EXPECT_EQ(count(output, "The format of the file read is not valid."), 1);
+}
+
+TEST_F(ModuleScript, DISABLED_AReportNobodyAnswersFailsTheScriptAtItsLine)
+{
+    nameACutTrailFile();
+    EXPECT_EQ(run("# The trail file is cut short.\nCAMINOVA\n"), 1);
+    EXPECT_THAT(errors, HasSubstr("test.scr:2:"));
+    EXPECT_THAT(errors, HasSubstr("The format of the file read is not valid."));
+}
+
+} // namespace
