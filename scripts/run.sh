@@ -1,25 +1,42 @@
 #!/usr/bin/env bash
-# Sets up, builds the CAD host and has it draw an example without a display.
+# Sets up, builds the CAD host and the trail module, and opens the module's main window on the sample trails:
+# in the host's window when there is a display, otherwise from a script that takes a picture of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-drawing=build/first-drawing.dxf
+sample=build/examples/sample-trails.trl
+picture=build/caminova-main.png
+drawing=build/caminova-demo.dxf
 
 scripts/setup.sh
-cmake --build --preset default --target cadhost
+cmake --build --preset default --target cadhost caminova sample_trails write_demo_settings
+
+# A home of its own under build/, so that the user's settings, trails and map tiles stay untouched.
+home=$PWD/build/demo-home
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
+unset XDG_DOCUMENTS_DIR
+install -d -m 700 "$home"
+# Settings as if the user had opened the sample: the window reads it when it opens.
+build/examples/write_demo_settings "$sample"
+
+if [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
+    exec build/bin/cadhost --load caminova --run CAMINOVA
+fi
+
 # Outside a desktop session Qt warns unless it is given a private folder.
 if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
     export XDG_RUNTIME_DIR=$PWD/build/runtime
     install -d -m 700 "$XDG_RUNTIME_DIR"
 fi
-build/bin/cadhost --script examples/first-drawing.scr --save "$drawing"
+build/bin/cadhost --script examples/caminova.scr --load caminova --save "$drawing"
 
 cat <<END
 
-The CAD host ran examples/first-drawing.scr and saved the drawing as
+The CAD host loaded the trail module and ran examples/caminova.scr: the CAMINOVA command opened the main
+window on the sample trails ($sample, made from the GPX files in examples/),
+the script took a picture of the window as
+  $PWD/$picture
+closed it and saved the drawing as
   $PWD/$drawing
-That is a plain DXF file. To see it in the host's own window (this needs a display):
-  $PWD/build/bin/cadhost $PWD/$drawing
-
-The trail module, with the CAMINOVA command and its window, is not built yet:
-this example uses only the host's own commands.
+The drawing holds no trails yet: it will once the script draws them with the module's drawing commands.
+With a display, this command opens the window for you to use.
 END
