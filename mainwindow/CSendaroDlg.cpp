@@ -94,7 +94,7 @@ void CSendaroDlg::bindControls()
 void CSendaroDlg::measureDivisionBar()
 {
     const QRect bar = barraDivision->geometry();
-    distanciaBarraFondo = height() - (bar.y() + bar.height());
+    distanciaBarraFondo = GetClientRect().height() - (bar.y() + bar.height());
 }
 
 void CSendaroDlg::showIcon()

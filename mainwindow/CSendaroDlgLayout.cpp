@@ -77,7 +77,7 @@ void CSendaroDlg::RecalcularTamSegunDivBar()
         grid.bottom = grid.top + (bar - mapShare * bar / 1000) + kGridBelowBar;
         gridBottom = grid.bottom;
     });
-    const int clientBottom = height();
+    const int clientBottom = GetClientRect().height();
     for (QWidget* map : {mapa, graficoRutas}) {
         change(*map, [&](Edges& edges) {
             edges.top = gridBottom + kMapBelowGrid;
@@ -98,7 +98,8 @@ void CSendaroDlg::resizeEvent(QResizeEvent* event)
 {
     Dialog::resizeEvent(event);
     const unsigned type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
-    OnSize(type, event->size().width(), event->size().height());
+    const QRect client = GetClientRect();
+    OnSize(type, client.width(), client.height());
 }
 
 void CSendaroDlg::OnSize(unsigned nType, int cx, int cy)

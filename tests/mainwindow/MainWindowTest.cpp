@@ -27,8 +27,9 @@ protected:
 
     void resizeClient(int width, int height)
     {
+        // The window has no menu bar yet, so its client area is all of it.
         window.resize(width, height);
-        ASSERT_EQ(window.size(), QSize(width, height));
+        ASSERT_EQ(window.GetClientRect().size(), QSize(width, height));
     }
 
     QRect at(int id) const { return window.control(id).geometry(); }
@@ -63,7 +64,7 @@ TEST_F(MainWindow, TheDivisionValueSharesTheBarBetweenTheGridAndTheMap)
         const QRect grid = at(IDC_TABLE_SENDARO);
         EXPECT_EQ(grid.height(), bar - (1000 - extraGridHeight) * bar / 1000 + 85) << value;
 
-        const int client = window.height();
+        const int client = window.GetClientRect().height();
         for (const int id : {IDC_GMAP_SENDARO, IDC_GRAFICO_RUTAS})
             EXPECT_EQ(at(id),
                       QRect(grid.x(), bottom(grid) + 6, grid.width(), client - 30 - bottom(grid) - 6));
@@ -79,7 +80,7 @@ TEST_F(MainWindow, TheDivisionValueSharesTheBarBetweenTheGridAndTheMap)
 TEST_F(MainWindow, ResizingLaysOutOnlyAWindowMoreThan370HighAnd200Wide)
 {
     ASSERT_NO_FATAL_FAILURE(open());
-    const int barToBottom = window.height() - bottom(at(IDC_DIVISION_BAR));
+    const int barToBottom = window.GetClientRect().height() - bottom(at(IDC_DIVISION_BAR));
     const int coordinatesWidth = at(IDC_COORDENADAS).width();
     const struct {
         int width, height;
@@ -123,7 +124,7 @@ TEST_F(MainWindow, AFirstStartStoresTheTemplatesPlaceAndEveryMoveButNoMinimise)
                      QPoint(placement.right - 1, placement.bottom - 1)) == at;
     };
     EXPECT_TRUE(stored());
-    EXPECT_EQ(window.size(), dialogUnitsToPixels({0, 0, 455, 219}, window.font()).size());
+    EXPECT_EQ(window.GetClientRect().size(), dialogUnitsToPixels({0, 0, 455, 219}, window.font()).size());
 
     window.move(30, 40);
     EXPECT_TRUE(stored());

@@ -5,6 +5,7 @@
 #include "tests/mainwindow/SavedFiles.h"
 #include "tests/support/TestSupport.h"
 
+#include <QImage>
 #include <QProcess>
 
 using testing::HasSubstr;
@@ -19,7 +20,7 @@ class ModuleScript : public testing::Test {
 protected:
     ModuleScript() { removeSettings(); }
 
-    int run(const QByteArray& script)
+    int run(const QByteArray& script, const QStringList& arguments = {})
     {
         writeFile(folder.filePath("test.scr"), script);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -28,7 +29,7 @@ protected:
         QProcess host;
         host.setProcessEnvironment(environment);
         host.setWorkingDirectory(folder.path());
-        host.start(CADHOST, {"--script", "test.scr", "--load", "caminova"});
+        host.start(CADHOST, QStringList{"--script", "test.scr", "--load", "caminova"} + arguments);
         EXPECT_TRUE(host.waitForFinished(90'000));
         output = host.readAllStandardOutput().toStdString();
         errors = host.readAllStandardError().toStdString();
@@ -90,9 +91,7 @@ caminova
                                   kHint + "\nCommand: caminova\ncuantos= -1 ComandoActivo= false"));
 }
 
-// These two use the directives that drive the module's windows and answer its message boxes.
-
-TEST_F(ModuleScript, DISABLED_AWindowOpenedAgainKeepsWhatChangedBeforeTheClose)
+TEST_F(ModuleScript, AWindowOpenedAgainKeepsWhatChangedBeforeTheClose)
 {
     nameACutTrailFile();
     ASSERT_EQ(run(R"(!answer box OK
@@ -110,12 +109,27 @@ CAMINOVA
     EXPECT_EQ(count(output, "The format of the file read is not valid."), 1);
 }
 
-TEST_F(ModuleScript, DISABLED_AReportNobodyAnswersFailsTheScriptAtItsLine)
+TEST_F(ModuleScript, AReportNobodyAnswersFailsTheScriptAtItsLine)
 {
     nameACutTrailFile();
     EXPECT_EQ(run("# The trail file is cut short.\nCAMINOVA\n"), 1);
     EXPECT_THAT(errors, HasSubstr("test.scr:2:"));
     EXPECT_THAT(errors, HasSubstr("The format of the file read is not valid."));
+}
+
+TEST_F(ModuleScript, TheShippedScriptOpensTheWindowOnTheSampleTrails)
+{
+    // As scripts/run.sh runs it: from a folder whose build/ holds the sample, named as the window shows it.
+    writeFile(folder.filePath("build/examples/sample-trails.trl"), readFile(SAMPLE_TRAILS));
+    changeSettings([](CDefectoSendaro& settings) {
+        settings.ficheroRutas = QString("build/examples/sample-trails.trl");
+    });
+    ASSERT_EQ(run(readFile(sourcePath("examples/caminova.scr")), {"--save", "build/caminova-demo.dxf"}), 0)
+        << errors;
+    EXPECT_FALSE(QImage(folder.filePath("build/caminova-main.png")).isNull());
+    EXPECT_TRUE(runTool("/usr/bin/python3",
+                        {sourcePath("tests/support/read_dxf.py"), folder.filePath("build/caminova-demo.dxf")})
+                    .startsWith("AC1015"));
 }
 
 } // namespace
