@@ -151,3 +151,27 @@ void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     *out << testing::PrintToString(bytes.toStdString());
 }
+
+namespace {
+
+QtMessageHandler handlerBeforeNoQtWarnings = nullptr;
+
+void failOnQtWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        ADD_FAILURE() << qPrintable(message);
+    else if (handlerBeforeNoQtWarnings)
+        handlerBeforeNoQtWarnings(type, context, message);
+}
+
+} // namespace
+
+NoQtWarnings::NoQtWarnings()
+{
+    handlerBeforeNoQtWarnings = qInstallMessageHandler(failOnQtWarning);
+}
+
+NoQtWarnings::~NoQtWarnings()
+{
+    qInstallMessageHandler(handlerBeforeNoQtWarnings);
+}

@@ -52,6 +52,13 @@ private:
     std::uint64_t previous_;
 };
 
+/// Fails the test for every warning that Qt, a model tester for one, prints while it lives.
+class NoQtWarnings {
+public:
+    NoQtWarnings();
+    ~NoQtWarnings();
+};
+
 /// Collects what is printed on the host's command line while it lives.
 struct CapturedCommandLine {
     QString text;
