@@ -376,6 +376,10 @@ void TableSendaro::InitializeLayout()
 void TableSendaro::FillRows()
 {
     GridRowCollection& rows = ultraDataSource1.Rows();
+    // The list has changed under the rows, so what they keep may name freed records; whoever hears of the
+    // row changes below may read cells, which then find their trails by position.
+    for (int index = 0; index < rows.Count(); ++index)
+        rows.SetTag(index, nullptr);
     rows.SetCount(lib ? lib->rutas.size() : 0);
     if (!lib)
         return;

@@ -62,6 +62,9 @@ public:
     /// Under every band's HeaderLook.
     void SetDefaultHeaderLook(const GridLook& look);
     void SetSelectedRowLook(const GridLook& look);
+    const GridLook& SelectedRowLook() const { return selectedRowLook_; }
+    /// The look of a band's column headers: the default one with the band's own over it.
+    GridLook HeaderLookOf(const GridBand& band) const { return headerLook(band); }
     void SetDefaultRowHeight(GridBand& band, int height);
     /// A double click on an editable cell edits it.
     bool EditOnDoubleClick = true;

@@ -193,6 +193,23 @@ TEST_F(TableSendaroTest, RowsFollowTheRowContract)
     EXPECT_EQ(table.DameRutaSegunFila(table.TrailRow(2)), third);
 }
 
+TEST_F(TableSendaroTest, CellsReadDuringARefillShowTheListAsItIsNow)
+{
+    for (const char16_t* name : {u"A", u"B", u"C"})
+        addTrail(1)->nombre = name;
+    refill();
+    EXPECT_EQ(text(table.TrailRow(0), "Name"), "A");
+    lib.Borrar(lib.rutas, lib.rutas.first());
+    QStringList seen;
+    QObject::connect(&model(), &QAbstractItemModel::rowsAboutToBeRemoved, [&] {
+        for (int row = 0; row < model().rowCount(); ++row)
+            seen << text(table.TrailRow(row), "Name");
+    });
+    refill();
+    EXPECT_EQ(seen, QStringList({"B", "C", ""})) << "as the rows stand before the last one goes";
+    EXPECT_EQ(text(table.TrailRow(0), "Name"), "B");
+}
+
 TEST_F(TableSendaroTest, CellsShowTheirRecords)
 {
     const BritishDates dates;

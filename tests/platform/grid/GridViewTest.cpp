@@ -1,15 +1,26 @@
+#include "platform/grid/GridFilterDialog.h"
 #include "tests/platform/grid/GridFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 using testing::ElementsAre;
 
 namespace {
+
+/// Drag and drop events come from the window system, which a test cannot play; they are handed over here.
+struct OpenView : GridView {
+    using GridView::dragMoveEvent;
+    using GridView::dropEvent;
+};
 
 struct GridViewTest : GridFixture {
     GridViewTest()
@@ -65,7 +76,7 @@ struct GridViewTest : GridFixture {
         send(QEvent::MouseButtonRelease, to, Qt::LeftButton, {});
     }
 
-    GridView view;
+    OpenView view;
     QStringList events;
 };
 
@@ -240,6 +251,135 @@ TEST_F(GridViewTest, HeadersAreDraggedToResizeAndMoveColumns)
     for (const int column : view.DisplayColumns(root))
         total += view.ShownColumnWidth(root, column);
     EXPECT_EQ(total, view.viewport()->width() - 32) << "fitted to the width, after indicator and selector";
+}
+
+TEST_F(GridViewTest, RootHeadersOfferFiltersAndEveryBandItsFieldChooser)
+{
+    fill(4, 0, 0);
+    provider.stored["Root:1:0"] = "";
+    provider.stored["Root:3:0"] = "Root:0:0";
+    view.SetAllowRowFiltering(true);
+    const int headerY = view.RowRect(rootRow(0)).top() - 5;
+    const QRect name = view.CellRect({rootRow(0), 0});
+    const auto menuAction = [this](const QString& text) -> QAction* {
+        auto* menu = view.findChild<QMenu*>();
+        if (!menu)
+            return nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    };
+
+    click({name.right() - 4, headerY});
+    QAction* equal = menuAction("Root:0:0");
+    ASSERT_TRUE(equal) << "each value once";
+    EXPECT_TRUE(menuAction("Root:2:0"));
+    equal->trigger();
+    EXPECT_EQ(rootOrder(), (std::vector<int>{0, 3}));
+    EXPECT_TRUE(root.SortedColumns.empty()) << "the filter button does not sort";
+
+    click({name.right() - 4, headerY});
+    menuAction("(NonBlanks)")->trigger();
+    EXPECT_EQ(rootOrder(), (std::vector<int>{0, 2, 3}));
+    click({name.right() - 4, headerY});
+    menuAction("Custom")->trigger();
+    auto* custom = view.findChild<GridFilterDialog*>();
+    ASSERT_TRUE(custom);
+    EXPECT_TRUE(custom->isVisible());
+    custom->DeleteCondition();
+    custom->AddCondition({GridFilterOperator::EndsWith, "2:0"});
+    custom->AddCondition({GridFilterOperator::Blanks, ""});
+    custom->findChild<QComboBox*>()->setCurrentIndex(1); // "Any"
+    custom->accept();
+    EXPECT_EQ(rootOrder(), (std::vector<int>{1, 2})) << "blank, or ending in 2:0";
+
+    click({name.right() - 4, headerY});
+    menuAction("(All)")->trigger();
+    EXPECT_EQ(view.RootRowCount(), 4);
+
+    root.Column(0).ToolTip = "The name";
+    QHelpEvent help(QEvent::ToolTip, {name.center().x(), headerY},
+                    view.viewport()->mapToGlobal(QPoint(name.center().x(), headerY)));
+    QApplication::sendEvent(view.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), "The name");
+
+    click({16 + 8, headerY});
+    QAction* size = menuAction("Size");
+    ASSERT_TRUE(size) << "the field chooser";
+    EXPECT_TRUE(size->isChecked());
+    size->trigger();
+    EXPECT_TRUE(root.Column(1).Hidden);
+    EXPECT_EQ(view.DisplayColumns(root), (std::vector<int>{0, 2, 3, 4, 5}));
+}
+
+TEST_F(GridViewTest, RowEdgesAreDraggedToSetTheBandsRowHeight)
+{
+    fill(3, 2, 0);
+    GridRow resized;
+    view.OnAfterRowResize = [&](const GridRow& row) { resized = row; };
+    const QRect second = view.RowRect(rootRow(1));
+    drag({selectorOf(rootRow(1)).x(), second.bottom() - 1},
+         {selectorOf(rootRow(1)).x(), second.bottom() + 19});
+    EXPECT_EQ(root.DefaultRowHeight, 40);
+    EXPECT_EQ(resized, rootRow(1));
+    EXPECT_EQ(view.RowRect(rootRow(2)).height(), 40) << "every row of the band";
+    EXPECT_EQ(leafBand.DefaultRowHeight, 20);
+}
+
+TEST_F(GridViewTest, ArrowKeysMoveTheActiveRowThroughOpenRows)
+{
+    fill(3, 2, 0);
+    view.Expand(rootRow(0));
+    view.Expand(head(0));
+    view.SetActiveRow(rootRow(0));
+    view.setFocus();
+    QStringList rows;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(&view, Qt::Key_Down);
+        rows << FakeProvider::where(view.ActiveRow(), 0);
+    }
+    EXPECT_EQ(rows, QStringList({"Head:0/0:0", "Leaf:0/0/0:0", "Leaf:0/0/1:0", "Root:1:0", "Root:2:0"}))
+        << "the header line of the leaves is passed over";
+    EXPECT_THAT(view.SelectedRows(), ElementsAre(rootRow(2)));
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_TRUE(view.IsExpanded(rootRow(2)));
+    view.SetActiveCell({rootRow(1), 0});
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(view.ActiveCell(), (GridCell{rootRow(1), 1}));
+    QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_EQ(view.ActiveCell(), (GridCell{leaf(0, 1), -1})) << "another band: the row as a whole";
+}
+
+TEST_F(GridViewTest, DropsReachTheHostWithWhatIsUnderThePointer)
+{
+    fill(2, 0, 0);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/tmp/photo.jpg")});
+    GridHit over, dropped;
+    view.OnDragOver = [&](QDragMoveEvent& event, const GridHit& hit) {
+        over = hit;
+        if (hit.area == GridHit::Cell && hit.cell.Column == 2)
+            event.acceptProposedAction();
+        else
+            event.ignore();
+    };
+    view.OnDragDrop = [&](QDropEvent& event, const GridHit& hit) {
+        dropped = hit;
+        event.acceptProposedAction();
+    };
+    const QPoint price = cellOf(rootRow(1), 2);
+    QDragMoveEvent move(price, Qt::CopyAction, &files, Qt::LeftButton, {});
+    view.dragMoveEvent(&move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(over.cell, (GridCell{rootRow(1), 2}));
+    QDragMoveEvent elsewhere(cellOf(rootRow(1), 0), Qt::CopyAction, &files, Qt::LeftButton, {});
+    view.dragMoveEvent(&elsewhere);
+    EXPECT_FALSE(elsewhere.isAccepted());
+    QDropEvent drop(price, Qt::CopyAction, &files, Qt::LeftButton, {});
+    view.dropEvent(&drop);
+    EXPECT_EQ(dropped.cell, (GridCell{rootRow(1), 2}));
 }
 
 TEST_F(GridViewTest, CellsAreEditedWithTheirColumnsEditor)
