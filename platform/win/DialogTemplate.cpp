@@ -1,5 +1,6 @@
 #include "platform/win/DialogTemplate.h"
 
+#include "platform/win/SortedListBox.h"
 #include "platform/win/WinConstants.h"
 
 #include <QCheckBox>
@@ -55,6 +56,14 @@ QWidget* createDropDownList(const ControlTemplate& control, QWidget* dialog)
     return list;
 }
 
+QWidget* createListBox(const ControlTemplate& control, QWidget* dialog)
+{
+    auto* list = new SortedListBox(dialog);
+    for (const QString& item : control.items)
+        list->AddString(item);
+    return list;
+}
+
 QWidget* createWidget(const ControlTemplate& control, QWidget* dialog)
 {
     switch (control.kind) {
@@ -70,6 +79,8 @@ QWidget* createWidget(const ControlTemplate& control, QWidget* dialog)
         return createGroupBox(control, dialog);
     case ControlKind::DropDownList:
         return createDropDownList(control, dialog);
+    case ControlKind::ListBox:
+        return createListBox(control, dialog);
     }
     Q_UNREACHABLE();
 }

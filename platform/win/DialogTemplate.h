@@ -15,6 +15,7 @@ enum class ControlKind {
     Button,       ///< QPushButton
     GroupBox,     ///< QGroupBox. Only a frame: the controls inside it are the dialog's, like all others.
     DropDownList, ///< QComboBox
+    ListBox,      ///< SortedListBox: several items may be selected.
 };
 
 /// Or-ed together in ControlTemplate::style. All but `Hidden` are for statics, which are otherwise one
@@ -33,7 +34,7 @@ struct ControlTemplate {
     QRect place; ///< x, y, width and height in dialog units.
     QString text{};
     unsigned style = 0;
-    QStringList items{}; ///< Of a drop-down list.
+    QStringList items{}; ///< Of a drop-down list or a list box.
 };
 
 /// An entry of a menu bar or of a popup: a command with its text and id, a separator, or a popup with its
