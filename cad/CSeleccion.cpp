@@ -167,12 +167,9 @@ std::int32_t CSeleccion::BorrarCapa(const QString& capa)
     std::int32_t borradas = 0;
     // Erased entities keep their place in model space until the unlock, so the walk goes on undisturbed.
     for (const ObjectId id : database.modelSpace().entities()) {
-        const auto* entidad = database.openForRead<AcDbEntity>(id);
-        if (!entidad || entidad->layerId() != capaId)
-            continue;
-        // Entities of a locked layer do not open for writing, and stay.
-        AcDbEntity* paraBorrar = database.openForWrite<AcDbEntity>(id);
-        if (paraBorrar && paraBorrar->erase())
+        // Entities of a locked layer do not open for writing, and stay. Model space holds only entities.
+        auto* entidad = static_cast<AcDbEntity*>(database.openForWrite<DrawingObject>(id));
+        if (entidad && entidad->layerId() == capaId && entidad->erase())
             ++borradas;
     }
     return borradas;
