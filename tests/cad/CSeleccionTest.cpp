@@ -21,8 +21,8 @@ namespace {
 
 /// The host keeps no texts; this one stands for them, and for any entity whose group 70 a test chooses.
 struct TaggedEntity : AcDbPoint {
-    explicit TaggedEntity(std::string_view type, std::optional<int> flags = {})
-        : AcDbPoint({2, 2, 0}), type(type), flags(flags)
+    explicit TaggedEntity(std::string_view kind, std::optional<int> group70 = {})
+        : AcDbPoint({2, 2, 0}), type(kind), flags(group70)
     {
     }
     std::string_view dxfType() const override { return type; }

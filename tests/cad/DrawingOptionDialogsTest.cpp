@@ -69,10 +69,10 @@ const struct LayerBox {
 
 class DrawingOptions : public HostTest {
 protected:
-    int run(const Kind& kind, const std::function<void(Dialog&)>& user)
+    int run(const Kind& kind, const std::function<void(Dialog&)>& work)
     {
         const std::unique_ptr<Dialog> dialog = kind.make(&settings);
-        ui.expectDialog(kind.id, user);
+        ui.expectDialog(kind.id, work);
         return dialog->DoModal();
     }
 
@@ -89,10 +89,9 @@ protected:
         });
     }
 
-    /// The layer picker, which works as `user` says.
-    void expectLayerPicker(const std::function<void(Dialog&)>& user)
+    void expectLayerPicker(const std::function<void(Dialog&)>& work)
     {
-        ui.expectDialog(CSeleccionarCapa::IDD, user);
+        ui.expectDialog(CSeleccionarCapa::IDD, work);
     }
 
     ScriptedUiServices ui;
@@ -334,8 +333,9 @@ TEST_F(DrawingOptions, AColourIndexIsTheLastOneClickedInThePickerEvenAfterCancel
         SCOPED_TRACE(testing::Message() << dialog.name << ' ' << button);
         settings.*setting = 7;
         run(dialog, [&](Dialog& d) {
-            if (swatch)
+            if (swatch) {
                 EXPECT_EQ(d.control<CCuadroColor>(*swatch).color, 7);
+            }
             ui.expectDialog(CSeleccionarColorDlg::IDD, [](Dialog& picker) {
                 EXPECT_EQ(picker.GetDlgItemText(41120), "7");
                 clickAt(picker, picker.control(CSeleccionarColorDlg::kTonosImpares).pos() + QPoint(9, 5));
@@ -343,8 +343,9 @@ TEST_F(DrawingOptions, AColourIndexIsTheLastOneClickedInThePickerEvenAfterCancel
             });
             click(d, button);
             EXPECT_EQ(settings.*setting, 21);
-            if (swatch)
+            if (swatch) {
                 EXPECT_EQ(d.control<CCuadroColor>(*swatch).color, 21);
+            }
             click(d, IDCANCEL);
         });
         EXPECT_EQ(settings.*setting, 21);

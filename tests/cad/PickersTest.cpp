@@ -45,10 +45,10 @@ protected:
             addLayer(name);
     }
 
-    /// Opens the picker on `names` and lets `user` work it.
-    int run(QString& names, const std::function<void(Dialog&)>& user, int room = 255)
+    /// Opens the picker on `names` and lets `work` play the user.
+    int run(QString& names, const std::function<void(Dialog&)>& work, int room = 255)
     {
-        ui.expectDialog(CSeleccionarCapa::IDD, user);
+        ui.expectDialog(CSeleccionarCapa::IDD, work);
         return CSeleccionarCapa(names, room).DoModal();
     }
 
