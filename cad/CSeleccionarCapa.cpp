@@ -82,14 +82,17 @@ void CSeleccionarCapa::resizeEvent(QResizeEvent* event)
 
 void CSeleccionarCapa::placeControls()
 {
-    if (!hasWindow() || height() <= 100)
+    if (!hasWindow())
+        return;
+    const QRect client = GetClientRect();
+    if (client.height() <= 100)
         return;
     for (const int id : {IDOK, IDCANCEL}) {
         QWidget& button = control(id);
-        button.move(button.x(), height() - 4 - button.height());
+        button.move(button.x(), client.height() - 4 - button.height());
     }
-    if (width() <= 100)
+    if (client.width() <= 100)
         return;
     QWidget& list = lista();
-    list.resize(width() - 4 - list.x(), control(IDCANCEL).y() - 5 - list.y());
+    list.resize(client.width() - 4 - list.x(), control(IDCANCEL).y() - 5 - list.y());
 }

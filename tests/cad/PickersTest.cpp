@@ -159,10 +159,11 @@ TEST_F(LayerPicker, TheButtonsSitAtTheBottomAndTheListFillsTheRest)
         const QRect ok = dialog.control(IDOK).geometry();
         const QRect cancel = dialog.control(IDCANCEL).geometry();
         const QRect list = dialog.control(kList).geometry();
-        EXPECT_EQ(ok.bottom() + 1, dialog.height() - 4);
-        EXPECT_EQ(cancel.bottom() + 1, dialog.height() - 4);
+        const QRect client = dialog.GetClientRect();
+        EXPECT_EQ(ok.bottom() + 1, client.height() - 4);
+        EXPECT_EQ(cancel.bottom() + 1, client.height() - 4);
         EXPECT_EQ(list.bottom() + 1, cancel.top() - 5);
-        EXPECT_EQ(list.right() + 1, dialog.width() - 4);
+        EXPECT_EQ(list.right() + 1, client.width() - 4);
         click(dialog, IDCANCEL);
     });
 }
