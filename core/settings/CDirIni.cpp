@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kFirstOfficeVersion = 8;
-constexpr int kLastOfficeVersion = 17;
 constexpr std::size_t kMaxMonthBytes = 19;
 
 QString programFolderUnder(const QString& base)
@@ -25,15 +23,6 @@ QString programFolderUnder(const QString& base)
 QString tileFolder(const QString& source)
 {
     return QDir(programFolderUnder(KnownFolders::userData())).filePath("Terrain/" + source);
-}
-
-QStringList officeFolders(const QString& programFiles)
-{
-    const QString stem = QDir(programFiles).filePath("Microsoft Office/Office");
-    QStringList folders{stem + '/'};
-    for (int version = kFirstOfficeVersion; version <= kLastOfficeVersion; ++version)
-        folders.append(stem + QString::number(version) + '/');
-    return folders;
 }
 
 std::string monthName(int month)
@@ -93,16 +82,22 @@ QString CDirIni::dataFolder()
 
 QStringList CDirIni::spreadsheetFolderCandidates()
 {
-    const CDefectoMenu install;
+    const QDir root(KnownFolders::systemRoot());
     QStringList candidates;
-    if (install.sistema64 && !install.programFiles64.isEmpty())
-        candidates = officeFolders(install.programFiles64);
-    return candidates + officeFolders(install.programFiles32);
+    for (const char* folder : {"usr/bin", "usr/local/bin", "usr/lib/libreoffice/program"})
+        candidates.append(root.filePath(folder) + '/');
+    // Suites installed from their own packages rather than the system's, one folder for each version.
+    const QDir opt(root.filePath("opt"));
+    for (const QString& suite :
+         opt.entryList({"libreoffice*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        candidates.append(opt.filePath(suite + "/program/"));
+    return candidates;
 }
 
 bool CDirIni::holdsSpreadsheetProgram(const QString& folder)
 {
-    return QDir(folder).exists("Excel.exe");
+    const QFileInfo program(QDir(folder), "localc");
+    return program.isFile() && program.isExecutable();
 }
 
 QString CDirIni::FechaPrograma()

@@ -24,8 +24,10 @@ public:
     /// The default folder of the user's trails, among their documents.
     static QString dataFolder();
 
-    /// The folders in which the spreadsheet program may be, in search order, each ending in a separator.
+    /// The folders in which the spreadsheet program "localc" may be, in search order, each ending in a
+    /// separator: the system's program folders, then those of the office suites installed under "/opt".
     static QStringList spreadsheetFolderCandidates();
+    /// Whether the folder holds the spreadsheet program as a file that may be run.
     static bool holdsSpreadsheetProgram(const QString& folder);
 
     /// The day the program was last updated, as "2 June 1964" in the loaded language.

@@ -39,6 +39,12 @@ QString KnownFolders::programW6432()
     return qEnvironmentVariable("ProgramW6432");
 }
 
+QString KnownFolders::systemRoot()
+{
+    const QString drive = qEnvironmentVariable("SystemDrive");
+    return drive.isEmpty() ? QStringLiteral("/") : drive;
+}
+
 QString KnownFolders::userConfig()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

@@ -14,6 +14,10 @@ QString programFiles();
 QString programFilesX86();
 QString programW6432();
 
+/// The root of the system's own folders (/usr, /opt), in which other programs are installed: the
+/// environment's "SystemDrive", or "/" when that is not set.
+QString systemRoot();
+
 /// The user's XDG folders. The first two take what a Windows program writes into its install folder.
 QString userConfig();
 QString userData();

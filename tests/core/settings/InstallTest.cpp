@@ -67,18 +67,55 @@ TEST_F(Install, ProgramDateIsTheUtcDayOfTheUpdateStamp)
     EXPECT_EQ(CDirIni::FechaPrograma(), "31 " + QString(9, u'ñ') + " 2011");
 }
 
-TEST_F(Install, SpreadsheetSearchTakesTheFirstHitOrTheLastCandidate)
+/// A stand-in for the spreadsheet program, which may be run.
+void fakeSpreadsheetProgram(const QString& folder)
 {
-    EXPECT_EQ(CDefectoSendaro().dirExcel, root.filePath("Microsoft Office/Office17/"));
+    const QString path = QDir(folder).filePath("localc");
+    writeFile(path, "#!/bin/sh\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+}
 
-    for (const QString folder :
-         {"Microsoft Office/Office12/", "Microsoft Office/Office8/", "64/Microsoft Office/Office14/"})
-        writeFile(root.filePath(folder + "Excel.exe"), {});
-    const ScopedVariable programFiles64("ProgramW6432", root.filePath("64"));
-    EXPECT_EQ(CDefectoSendaro().dirExcel, root.filePath("Microsoft Office/Office8/"));
+TEST_F(Install, SpreadsheetFoldersAreTheSystemsThenEachSuiteUnderOpt)
+{
+    const ScopedVariable drive("SystemDrive", root.path());
+    const QStringList fixed{root.filePath("usr/bin/"), root.filePath("usr/local/bin/"),
+                            root.filePath("usr/lib/libreoffice/program/")};
+    EXPECT_EQ(CDirIni::spreadsheetFolderCandidates(), fixed);
 
-    const ScopedVariable x86("ProgramFiles(x86)", root.path());
-    EXPECT_EQ(CDefectoSendaro().dirExcel, root.filePath("64/Microsoft Office/Office14/"));
+    for (const char* folder : {"opt/libreoffice7.6", "opt/libreoffice24.2", "opt/other", "opt/libreoffice-x"})
+        QDir(root.path()).mkpath(folder);
+    writeFile(root.filePath("opt/libreofficeNotes.txt"), {});
+    const QStringList suites{root.filePath("opt/libreoffice-x/program/"),
+                             root.filePath("opt/libreoffice24.2/program/"),
+                             root.filePath("opt/libreoffice7.6/program/")};
+    EXPECT_EQ(CDirIni::spreadsheetFolderCandidates(), fixed + suites);
+}
+
+TEST_F(Install, OnlyAProgramThatMayBeRunIsTheSpreadsheet)
+{
+    const QDir tree(root.path());
+    fakeSpreadsheetProgram(tree.filePath("runnable"));
+    writeFile(tree.filePath("plain/localc"), "#!/bin/sh\n");
+    tree.mkpath("folder/localc");
+    tree.mkpath("linked");
+    QFile::link(tree.filePath("runnable/localc"), tree.filePath("linked/localc"));
+
+    const std::pair<const char*, bool> cases[] = {
+        {"runnable", true}, {"runnable/", true}, {"linked", true},
+        {"plain", false},   {"folder", false},   {"missing", false},
+    };
+    for (const auto& [folder, holds] : cases)
+        EXPECT_EQ(CDirIni::holdsSpreadsheetProgram(tree.filePath(folder)), holds) << folder;
+}
+
+TEST_F(Install, SpreadsheetDefaultIsTheFirstHitOrTheLastCandidate)
+{
+    const ScopedVariable drive("SystemDrive", root.path());
+    EXPECT_EQ(CDefectoSendaro().dirExcel, root.filePath("usr/lib/libreoffice/program/"));
+
+    fakeSpreadsheetProgram(root.filePath("opt/libreoffice7.6/program"));
+    fakeSpreadsheetProgram(root.filePath("usr/local/bin"));
+    EXPECT_EQ(CDefectoSendaro().dirExcel, root.filePath("usr/local/bin/"));
 }
 
 } // namespace
