@@ -1,6 +1,7 @@
 #include "core/language/CFicheroIdioma.h"
 #include "core/settings/CDirIni.h"
 #include "dialogs/CAcercaDeDlg.h"
+#include "dialogs/CConfigDTMDlg.h"
 #include "dialogs/CConfigKmlFileOptionsDlg.h"
 #include "dialogs/CConfigMapControlDlg.h"
 #include "dialogs/CConfigProgramFoldersDlg.h"
@@ -29,6 +30,7 @@ const struct {
     {"map-control-options", makeDialog<CConfigMapControlDlg>},
     {"edition-mode-options", makeDialog<CConfigureOptionsEditionModeDlg>},
     {"spreadsheet-folder", makeDialog<CProgramaExcelDlg>},
+    {"dtm-options", makeDialog<CConfigDTMDlg>},
     {"about", [](StoredSettings&) -> std::unique_ptr<Dialog> { return std::make_unique<CAcercaDeDlg>(); }},
 };
 

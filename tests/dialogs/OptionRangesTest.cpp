@@ -1,3 +1,4 @@
+#include "dialogs/CConfigDTMDlg.h"
 #include "dialogs/CConfigKmlFileOptionsDlg.h"
 #include "dialogs/CConfigMapControlDlg.h"
 #include "dialogs/CConfigProgramOptionsDlg.h"
@@ -195,6 +196,47 @@ TEST(EditionModeOptions, OkStoresEachValueInItsRangeUpToTheFirstOutside)
         {{{41243, "-1"}}, 41243},
     };
     checkRanges(makeDialog<CConfigureOptionsEditionModeDlg>, cases);
+}
+
+TEST(DTMOptions, OkStoresEachValueInItsRangeUpToTheFirstOutside)
+{
+    const RangeCase cases[] = {
+        {{{41240, "0.1"}}, 0, [](S& s) { s.equidistancia = 0.1; }},
+        {{{41240, "10000"}}, 0, [](S& s) { s.equidistancia = 10000; }},
+        {{{41240, "0.09"}}, 41240},
+        {{{41240, "10000.5"}}, 41240},
+        {{{41240, "0"}}, 41240},
+        {{{41240, ""}}, 41240},
+        // What follows the number is left out.
+        {{{41240, "12abc"}}, 0, [](S& s) { s.equidistancia = 12; }},
+        // The source and the equidistance are kept after the refusal and Cancel.
+        {{{41131, "2"}, {41240, "5"}, {41241, "0"}},
+         41241,
+         [](S& s) {
+             s.formatoMDT = 2;
+             s.equidistancia = 5;
+         }},
+        {{{41241, "1001"}}, 41241},
+        {{{41243, "999"}}, 41243},
+        {{{41243, "1000"}}, 0, [](S& s) { s.maximoPuntosMDT = 1000; }},
+        {{{41243, "100000000"}}, 0, [](S& s) { s.maximoPuntosMDT = 100000000; }},
+        {{{41243, "100000001"}}, 41243},
+        {{{41242, "0"}}, 0, [](S& s) { s.sobreanchoMDT = 0; }},
+        {{{41242, "10000.5"}}, 41242},
+        // Each control into its own setting, at an edge of its range.
+        {{{41131, "0"}, {41240, "2.5"}, {41241, "1000"}, {41242, "10000"}, {41243, "5000"}, {41201}},
+         0,
+         [](S& s) {
+             s.formatoMDT = 0;
+             s.equidistancia = 2.5;
+             s.cadaMaestra = 1000;
+             s.sobreanchoMDT = 10000;
+             s.maximoPuntosMDT = 5000;
+             s.fijarMDT = true;
+         }},
+        {{{41241, "1"}, {41201}, {41242, "-0.5"}}, 41242, [](S& s) { s.cadaMaestra = 1; }},
+    };
+    checkRanges(makeDialog<CConfigDTMDlg>, cases);
 }
 
 } // namespace
