@@ -1,6 +1,8 @@
 #include "core/language/CFicheroIdioma.h"
+#include "core/language/ProgramTexts.h"
 #include "core/settings/CDirIni.h"
 #include "dialogs/CAcercaDeDlg.h"
+#include "dialogs/CCambiarDatosDlg.h"
 #include "dialogs/CConfigDTMDlg.h"
 #include "dialogs/CConfigKmlFileOptionsDlg.h"
 #include "dialogs/CConfigMapControlDlg.h"
@@ -31,6 +33,7 @@ const struct {
     {"edition-mode-options", makeDialog<CConfigureOptionsEditionModeDlg>},
     {"spreadsheet-folder", makeDialog<CProgramaExcelDlg>},
     {"dtm-options", makeDialog<CConfigDTMDlg>},
+    {"batch-change", makeDialog<CCambiarDatosDlg>},
     {"about", [](StoredSettings&) -> std::unique_ptr<Dialog> { return std::make_unique<CAcercaDeDlg>(); }},
 };
 
@@ -125,6 +128,8 @@ TEST(SettingsDialogs, ShowEveryTextWholeInEachLanguage)
         if (language.number) {
             ASSERT_EQ(FicheroIdioma.LeerFicheroIdioma(path, language.number), CFicheroIdioma::Loaded);
         }
+        // The names in the batch change's lists.
+        TraducirTextosPrograma();
         for (const auto& [name, make] : kDialogs) {
             SCOPED_TRACE(testing::Message() << name << ", language " << language.number);
             ScriptedUiServices ui;
