@@ -21,11 +21,6 @@ const QString kWayPoints = "WayPoints";
 const QString kTramos = "tramos";
 const QString kCursor = "cursor";
 
-MapPen pen(COLORREF color, int width)
-{
-    return {toQColor(color), width};
-}
-
 LatLng positionOf(const _TRACKPOINT& point)
 {
     return {point.latitud, point.longitud};
@@ -78,6 +73,11 @@ GMapSendaro::GMapSendaro(QWidget* parent) : QWidget(parent)
     gMapControl1.OnMouseClick = [this](const MapMouseEvent& event) { onMouseClick(event); };
 }
 
+MapPen GMapSendaro::pen(COLORREF color, int width)
+{
+    return {toQColor(color), width};
+}
+
 const MapProvider& GMapSendaro::DameProveedor(int proveedor) const
 {
     return providers_.at(proveedor);
@@ -101,6 +101,7 @@ void GMapSendaro::CalculaUnPixelGeograficas()
 void GMapSendaro::DibujarGMapRutas(bool zoomRutas)
 {
     modoEdicion = 0;
+    dropEditObjects();
     MapOverlays& overlays = gMapControl1.Overlays;
     overlays.clear();
     routeOverlay = std::make_shared<MapOverlay>(kRutas);
@@ -133,6 +134,7 @@ void GMapSendaro::DibujarGMapRutas(bool zoomRutas)
             std::make_shared<MapRoute>(std::move(points), formatText("%1d", ruta.id),
                                        pen(dft->coloresRuta[shown % dft->coloresRuta.size()], dft->anchoRuta),
                                        MapRecord{MapRecord::Kind::Trail, ruta.id}));
+        shownTrails_.push_back(ruta.id);
         ++shown;
 
         if (!dft->verWayPoints)
@@ -236,6 +238,7 @@ std::shared_ptr<MapOverlay> GMapSendaro::overlayOnTop(const QString& id)
 void GMapSendaro::DibujarSoloMapa()
 {
     modoEdicion = 0;
+    dropEditObjects();
     gMapControl1.Overlays.clear();
     routeOverlay = std::make_shared<MapOverlay>(kRutas);
     markOverlay = std::make_shared<MapOverlay>(kWayPoints);

@@ -41,29 +41,7 @@ QStringList routeNames(const MapOverlay& overlay)
     return names;
 }
 
-struct GMapSendaroTest : MapControlFixture {
-    void send(QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QWidget& widget = target->gMapControl1;
-        QMouseEvent event(type, local, widget.mapToGlobal(local), button, held, {});
-        QApplication::sendEvent(&widget, &event);
-    }
-
-    void click(QPoint local, Qt::MouseButton button = Qt::LeftButton)
-    {
-        send(QEvent::MouseButtonPress, local, button, button);
-        send(QEvent::MouseButtonRelease, local, button, {});
-    }
-
-    /// Where a click hits a marker of the map.
-    QPoint on(const MapMarker& marker) const
-    {
-        return MarkerPainter::area(marker, target->gMapControl1.View()).center();
-    }
-
-    /// The control that the mouse works on.
-    GMapSendaro* target = &map;
-};
+using GMapSendaroTest = MapControlFixture;
 
 TEST(GMapSendaro, StartsAtTheInitialValuesAndReadsTheUsersProviders)
 {

@@ -1,7 +1,10 @@
 #include "tests/controls/MapControlFixture.h"
 
+#include "platform/map/MarkerPainter.h"
 #include "platform/map/TilePainter.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 
 void RecordingReceiver::onControlEvent(unsigned message, int code, void* record)
@@ -103,4 +106,22 @@ QImage MapControlFixture::settledPicture()
     widget.SetTileAccess(TileAccess{});
     EXPECT_TRUE(widget.WaitForTiles(std::chrono::seconds(60)));
     return widget.GrabImage();
+}
+
+void MapControlFixture::send(QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QWidget& widget = target->gMapControl1;
+    QMouseEvent event(type, local, widget.mapToGlobal(local), button, held, {});
+    QApplication::sendEvent(&widget, &event);
+}
+
+void MapControlFixture::click(QPoint local, Qt::MouseButton button)
+{
+    send(QEvent::MouseButtonPress, local, button, button);
+    send(QEvent::MouseButtonRelease, local, button, {});
+}
+
+QPoint MapControlFixture::on(const MapMarker& marker) const
+{
+    return MarkerPainter::area(marker, target->gMapControl1.View()).center();
 }

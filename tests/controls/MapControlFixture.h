@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 #include "trail/CLibreriaSendaro.h"
 
+#include <QEvent>
 #include <QTemporaryDir>
 
 /// What a main window would see of the map, and what the map showed at that moment.
@@ -55,10 +56,18 @@ struct MapControlFixture : testing::Test {
     QPoint local(LatLng position) const { return map.gMapControl1.FromLatLngToLocal(position); }
     LatLng position(QPoint local) const { return map.gMapControl1.FromLocalToLatLng(local); }
 
+    // The mouse on the map widget of `target`.
+    void send(QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held);
+    void click(QPoint local, Qt::MouseButton button = Qt::LeftButton);
+    /// Where a click hits a marker of the map.
+    QPoint on(const MapMarker& marker) const;
+
     QTemporaryDir tiles;
     CDefectoSendaro dft;
     CLibreriaSendaro lib;
     QString status;
     RecordingReceiver receiver;
     GMapSendaro map;
+    /// The control that the mouse works on.
+    GMapSendaro* target = &map;
 };

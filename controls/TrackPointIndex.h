@@ -1,0 +1,69 @@
+#pragma once
+
+#include "trail/TrailRecords.h"
+
+#include <limits>
+#include <vector>
+
+/// The track points of the marked trails of a list, sorted into a grid of cells, so that the point nearest to
+/// a position in plan is found without walking them all. Every search answers what a walk of the marked
+/// trails in list order, and of their points in order, would answer: the nearest point, and of points equally
+/// near the one walked first. Distances are CGeometria::distancia_reducida, computed the same way.
+///
+/// It points into the trails: do not keep one across a change of them.
+class TrackPointIndex {
+public:
+    /// Which coordinates it compares: UTM `x` and `y`, or longitude (as X) and latitude.
+    enum class Coordinates { Utm, Geographic };
+
+    /// A rectangle of the plan; the default one holds every finite point.
+    struct Box {
+        double minX = -std::numeric_limits<double>::max();
+        double minY = -std::numeric_limits<double>::max();
+        double maxX = std::numeric_limits<double>::max();
+        double maxY = std::numeric_limits<double>::max();
+    };
+
+    /// Points outside `within` are left out, and so are points whose coordinates are not finite, which a walk
+    /// never takes as the nearest either.
+    TrackPointIndex(const LinkedList<_RUTA>& trails, Coordinates coordinates, const Box& within);
+    TrackPointIndex(const LinkedList<_RUTA>& trails, Coordinates coordinates);
+
+    int size() const { return int(points_.size()); }
+
+    /// The nearest point at a distance of at most `limit`; null when there is none that near.
+    _TRACKPOINT* nearest(double x, double y, double limit = std::numeric_limits<double>::max()) const;
+
+    /// The trail of the nearest point; null when there are no points. Of points equally near, those of
+    /// `preferred` come before the others.
+    _RUTA* nearestTrail(double x, double y, const _RUTA* preferred = nullptr) const;
+
+private:
+    struct Entry {
+        double x;
+        double y;
+        int order; ///< in the walk
+    };
+    struct Owner {
+        int first; ///< the order of its first point
+        _RUTA* trail;
+    };
+
+    /// The order of the nearest point within `limit`, those of orders [preferredFirst, preferredEnd) first
+    /// on ties; -1 when there is none.
+    int search(double x, double y, double limit, int preferredFirst, int preferredEnd) const;
+    void buildGrid(std::vector<Entry> entries);
+    std::size_t cellOf(double x, double y) const;
+
+    std::vector<_TRACKPOINT*> points_; ///< by order
+    std::vector<Owner> owners_;        ///< by order of their first point
+    std::vector<Entry> entries_;       ///< cell after cell
+    std::vector<int> cellStart_;       ///< the first entry of each cell, and the end
+    double minX_ = 0.0;
+    double minY_ = 0.0;
+    double cell_ = 1.0;
+    long long columns_ = 0;
+    long long rows_ = 0;
+    /// Far more than the rounding of a cell's edges, far less than a cell.
+    double slack_ = 0.0;
+};
