@@ -119,6 +119,20 @@ void MapEditionFixture::press(int code)
     }
 }
 
+void MapEditionFixture::draw(const std::vector<QPoint>& pixels)
+{
+    press(EDIT_CREATE);
+    for (const QPoint pixel : pixels)
+        click(pixel);
+}
+
+void MapEditionFixture::pick(QPoint pixel)
+{
+    press(EDIT_SELECT);
+    click(pixel);
+    ASSERT_EQ(map.modoEdicion, 1);
+}
+
 void MapEditionFixture::saveTheEdition()
 {
     ASSERT_NE(map.modoEdicion, 0);

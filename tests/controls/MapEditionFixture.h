@@ -14,6 +14,10 @@ struct MapEditionFixture : MapControlFixture {
     /// What the main window does with an edition code, starting the edition when the map is in the view
     /// state: the active trail and the selected trails are marked and the map is given the active one.
     void press(int code);
+    /// A new trail drawn with clicks in the create state.
+    void draw(const std::vector<QPoint>& pixels);
+    /// Picks a trail at a pixel in the select state; the vertex there becomes active.
+    void pick(QPoint pixel);
     /// The end of the edition answered with Yes: the trail edit ends and the map saves into the library.
     void saveTheEdition();
 

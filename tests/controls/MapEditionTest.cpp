@@ -21,22 +21,6 @@ double metres(LatLng a, LatLng b)
 }
 
 struct MapEditionTest : MapEditionFixture {
-    /// A new trail drawn with clicks in the create state.
-    void draw(const std::vector<QPoint>& pixels)
-    {
-        press(EDIT_CREATE);
-        for (const QPoint pixel : pixels)
-            click(pixel);
-    }
-
-    /// Picks a trail at a pixel in the select state; the vertex there becomes active.
-    void pick(QPoint pixel)
-    {
-        press(EDIT_SELECT);
-        click(pixel);
-        ASSERT_EQ(map.modoEdicion, 1);
-    }
-
     LatLng active() const
     {
         return map.crearRuta->Points().at(std::size_t(map.nPuntoActivo));
