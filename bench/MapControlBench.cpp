@@ -1,5 +1,6 @@
 // The map control's full redraw against doing its bare work without it: the trail routes added straight to a
-// map widget, and the contour points converted to degrees with nothing else. Ours and the bare work alternate
+// map widget, and the contour points converted to degrees with nothing else; and the commit of a map edition
+// against converting its points to UTM with nothing else. Ours and the bare work alternate
 // on the same input; the counters are medians over the repetitions, in milliseconds of wall time, and the
 // median of the ratios of the pairs.
 
@@ -40,20 +41,23 @@ double milliseconds(Work work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Runs ours and the anchor in turn, the first of each pair alternating, and reports the medians.
-template <class Ours, class Anchor>
-void alternate(benchmark::State& state, int repetitions, Ours ours, Anchor anchor)
+/// Runs ours and the anchor in turn, the first of each pair alternating, and reports the medians. `prepare`
+/// runs untimed before each of ours, for work that changes what it works on.
+template <class Ours, class Anchor, class Prepare>
+void alternate(benchmark::State& state, int repetitions, Ours ours, Anchor anchor, Prepare prepare)
 {
     std::vector<double> oursTimes;
     std::vector<double> anchorTimes;
     std::vector<double> ratios;
     resetPeakMemory();
     // Once each untimed, so that both start with warm caches and with memory of their own to free.
+    prepare();
     ours();
     anchor();
     for (int i = 0; i < repetitions; ++i) {
         double oursTime = 0.0;
         double anchorTime = 0.0;
+        prepare();
         if (i % 2) {
             anchorTime = milliseconds(anchor);
             oursTime = milliseconds(ours);
@@ -69,6 +73,12 @@ void alternate(benchmark::State& state, int repetitions, Ours ours, Anchor ancho
     state.counters["anchor_ms"] = median(anchorTimes);
     state.counters["ratio"] = median(ratios);
     state.counters["peak_MB"] = peakMemoryMB();
+}
+
+template <class Ours, class Anchor>
+void alternate(benchmark::State& state, int repetitions, Ours ours, Anchor anchor)
+{
+    alternate(state, repetitions, ours, anchor, [] {});
 }
 
 /// A home of its own, so that the settings record writes nothing into the user's, and no display.
@@ -193,7 +203,104 @@ void RedrawContours(benchmark::State& state)
     state.counters["contour_points"] = contourPoints;
 }
 
+constexpr int kMarkedTrails = 10;
+constexpr int kMarkedPointsPerTrail = 100'000;
+constexpr int kEditedWayPoints = 1'000;
+
+/// A marked trail of the library: a winding walk of some 3 m a step, recorded a second apart, in UTM.
+void addRecordedWalk(CLibreriaSendaro& lib, int index)
+{
+    _RUTA* ruta = lib.IncluyeDato(lib.rutas);
+    ruta->seleccionada = ruta->marcada = true;
+    for (int i = 0; i < kMarkedPointsPerTrail; ++i) {
+        _TRACKPOINT* point = CLibreriaSendaro::IncluyeDato(ruta->trackPoints);
+        point->latitud = 40.0 + 2.5e-5 * i;
+        point->longitud = -3.2 + 0.004 * index + 0.001 * std::sin(1e-3 * i);
+        point->zGPS = 600.0 + 0.01 * i;
+        lib.utm.GeograficasUTM(point->latitud, point->longitud, point->x, point->y, ruta->huso, false);
+    }
+    for (int i = 0; i < (index == 0 ? kEditedWayPoints : 0); ++i) {
+        _WAYPOINT* point = CLibreriaSendaro::IncluyeDato(ruta->wayPoints);
+        const _TRACKPOINT& near = *ruta->trackPoints.at(i * (kMarkedPointsPerTrail / kEditedWayPoints));
+        point->latitud = near.latitud + 1e-5;
+        point->longitud = near.longitud;
+    }
+}
+
+/// saveEdition of one trail of 100,000 points edited on the map (half of its vertices where they were, a
+/// quarter moved 0.5 m and a quarter 5 m, so that three quarters inherit what the GPS recorded), with its
+/// 1,000 way points, against ten marked trails of 1,000,000 points in all; against converting the same
+/// 100,000 points to UTM with CGeoUTM and nothing more. With `othersDeleted` the nine other trails were
+/// deleted on the map, and the commit deletes them; otherwise the map did not show them, and they stay.
+void CommitEdition(benchmark::State& state)
+{
+    const bool othersDeleted = state.range(0) != 0;
+    Session session;
+    session.showMap();
+    std::vector<LatLng> edited;
+
+    const auto prepare = [&] {
+        session.lib.InicializarMemoria();
+        for (int i = 0; i < kMarkedTrails; ++i)
+            addRecordedWalk(session.lib, i);
+        for (_RUTA& ruta : session.lib.rutas)
+            ruta.seleccionada = othersDeleted || &ruta == session.lib.rutas.first();
+        session.map.DibujarGMapRutas(false);
+        session.map.rutaActiva = session.lib.rutas.first();
+        auto& routes = session.map.routeOverlay->Routes;
+        routes.resize(1);
+        std::vector<LatLng>& points = routes[0]->EditPoints();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            // Some 0.5 m and 5 m to the north.
+            if (i % 4 == 1)
+                points[i].lat += 4.5e-6;
+            else if (i % 4 == 3)
+                points[i].lat += 4.5e-5;
+        }
+        edited = points;
+        session.map.modoEdicion = 2;
+        session.map.FinalizarEdicionRuta();
+    };
+    const auto ours = [&] { session.map.saveEdition(); };
+    const auto anchor = [&] {
+        double sum = 0.0;
+        std::int16_t zone = 30;
+        for (const LatLng position : edited) {
+            double x = 0.0;
+            double y = 0.0;
+            session.lib.utm.GeograficasUTM(position.lat, position.lng, x, y, zone, true);
+            sum += x + y;
+        }
+        benchmark::DoNotOptimize(sum);
+    };
+    // What no exact search can do without: reading every marked point once.
+    const auto readMarked = [&] {
+        double sum = 0.0;
+        for (const _RUTA& ruta : session.lib.rutas) {
+            for (const _TRACKPOINT& point : ruta.trackPoints)
+                sum += point.x + point.y;
+        }
+        benchmark::DoNotOptimize(sum);
+    };
+    for (auto _ : state) {
+        prepare();
+        std::vector<double> reads;
+        for (int i = 0; i < 7; ++i)
+            reads.push_back(milliseconds(readMarked));
+        state.counters["read_marked_ms"] = median(reads);
+        alternate(state, 7, ours, anchor, prepare);
+        const _RUTA* ruta = session.lib.rutas.first();
+        if (session.lib.rutas.size() != (othersDeleted ? 1 : kMarkedTrails) ||
+            ruta->trackPoints.size() != kMarkedPointsPerTrail || ruta->wayPoints.size() != kEditedWayPoints ||
+            ruta->trackPoints.at(1)->zGPS != 600.01)
+            state.SkipWithError("the edition was not saved as it should be");
+    }
+    state.counters["edited_points"] = kMarkedPointsPerTrail;
+    state.counters["marked_points"] = double(kMarkedTrails) * kMarkedPointsPerTrail;
+}
+
 } // namespace
 
+BENCHMARK(CommitEdition)->ArgName("othersDeleted")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawTrails)->ArgName("zoomRutas")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawContours)->Iterations(1)->Unit(benchmark::kMillisecond);
