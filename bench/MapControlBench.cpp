@@ -301,6 +301,11 @@ void CommitEdition(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(CommitEdition)->ArgName("othersDeleted")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CommitEdition)
+    ->ArgName("othersDeleted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawTrails)->ArgName("zoomRutas")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawContours)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -179,7 +179,8 @@ private:
     int numeroNuevaRuta() const;
     std::shared_ptr<MapRoute> newTrailRoute(int number, std::vector<LatLng> points) const;
     std::shared_ptr<MapMarker> crossOf(const MapRoute& route) const;
-    void addCross(const MapRoute& route, LatLng position);
+    /// A cross for the trail of a route's record.
+    void addCross(const MapRecord& trail, LatLng position);
     void removeCross(const MapRoute& route);
     /// Moves the cross of a route, when a position is given, and renews its label.
     void renewCross(const MapRoute& route, std::optional<LatLng> position);

@@ -233,7 +233,8 @@ void GMapSendaro::saveEdition()
                 ruta->wayPoints = std::move(record->wayPoints);
             } else if (zoneChanged) {
                 for (_WAYPOINT& point : ruta->wayPoints)
-                    lib->utm.GeograficasUTM(point.latitud, point.longitud, point.x, point.y, ruta->huso, true);
+                    lib->utm.GeograficasUTM(point.latitud, point.longitud, point.x, point.y, ruta->huso,
+                                            true);
             }
             records.erase(record);
         } else {

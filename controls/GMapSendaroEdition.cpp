@@ -219,17 +219,10 @@ void GMapSendaro::CrearRutaGomaYMarcaParaEdicion(int Id)
                                                pen(dft->edicionColorArrastre, dft->edicionAnchoArrastre));
     routeOverlay->Routes.push_back(crearRutaGoma);
 
-    const auto owner = std::ranges::find_if(routeOverlay->Routes, [Id](const auto& route) {
-        return isTrail(*route) && numberOf(*route) == Id;
-    });
-    auto cross = std::make_shared<MapMarker>();
-    cross->Kind = MarkerKind::Cross;
-    cross->Position = at;
-    cross->Pen = pen(dft->edicionColorCruz, dft->edicionAnchoCruz);
-    cross->Record = {owner == routeOverlay->Routes.end() ? MapRecord::Kind::NewTrail : (*owner)->Record.kind, Id};
-    cross->ToolTipShown = dft->edicionVerEtiqueta;
-    DameEtiquetaRuta(cross->ToolTipText, Id);
-    routeOverlay->Markers.push_back(cross);
+    const auto owner = std::ranges::find_if(
+        routeOverlay->Routes, [Id](const auto& route) { return isTrail(*route) && numberOf(*route) == Id; });
+    addCross({owner == routeOverlay->Routes.end() ? MapRecord::Kind::NewTrail : (*owner)->Record.kind, Id},
+             at);
 
     pincharPuntoInicial = false;
     gMapControl1.Refresh();
@@ -294,15 +287,15 @@ std::shared_ptr<MapMarker> GMapSendaro::crossOf(const MapRoute& route) const
     return cross == routeOverlay->Markers.end() ? nullptr : *cross;
 }
 
-void GMapSendaro::addCross(const MapRoute& route, LatLng position)
+void GMapSendaro::addCross(const MapRecord& trail, LatLng position)
 {
     auto cross = std::make_shared<MapMarker>();
     cross->Kind = MarkerKind::Cross;
     cross->Position = position;
     cross->Pen = pen(dft->edicionColorCruz, dft->edicionAnchoCruz);
-    cross->Record = {route.Record.kind, numberOf(route)};
+    cross->Record = {trail.kind, trail.trailId};
     cross->ToolTipShown = dft->edicionVerEtiqueta;
-    DameEtiquetaRuta(cross->ToolTipText, numberOf(route));
+    DameEtiquetaRuta(cross->ToolTipText, trail.trailId);
     routeOverlay->Markers.push_back(std::move(cross));
 }
 
@@ -373,7 +366,8 @@ std::shared_ptr<MapRoute> GMapSendaro::routeUnderClick(bool withTwoPoints, int& 
             continue;
         for (std::size_t i = 1; i < points.size(); ++i) {
             if (CGeometria::PerteneceATramo(plan(points[i - 1]), plan(points[i]), plan(click), tolerance)) {
-                nearerEnd = int(degreesBetween(click, points[i - 1]) < degreesBetween(click, points[i]) ? i - 1 : i);
+                nearerEnd =
+                    int(degreesBetween(click, points[i - 1]) < degreesBetween(click, points[i]) ? i - 1 : i);
                 return route;
             }
         }
@@ -515,7 +509,7 @@ void GMapSendaro::romperRuta()
     const auto part = newTrailRoute(numeroNuevaRuta(), {rest, points.end()});
     points.erase(rest, points.end());
     routeOverlay->Routes.push_back(part);
-    addCross(*part, part->Points().front());
+    addCross(part->Record, part->Points().front());
     renewCross(*crearRuta, std::nullopt);
     gMapControl1.UpdateRouteLocalPosition(*part);
     gMapControl1.UpdateRouteLocalPosition(*crearRuta);
@@ -546,7 +540,7 @@ bool GMapSendaro::UnirRutaConOtra()
     }
     removeCross(*absorbed);
     if (!crossOf(*survivor))
-        addCross(*survivor, activeVertex());
+        addCross(survivor->Record, activeVertex());
 
     // The active vertex ends up nearer the end of the survivor, and the absorbed trail continues from its
     // selected vertex's nearer end.

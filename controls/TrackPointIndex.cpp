@@ -125,8 +125,7 @@ int TrackPointIndex::search(double x, double y, double limit, int preferredFirst
                 continue;
             const bool preferred = entry.order >= preferredFirst && entry.order < preferredEnd;
             if (best < 0 || distance < bestDistance ||
-                (distance == bestDistance &&
-                 (preferred != bestPreferred ? preferred : entry.order < best))) {
+                (distance == bestDistance && (preferred != bestPreferred ? preferred : entry.order < best))) {
                 best = entry.order;
                 bestDistance = distance;
                 bestPreferred = preferred;

@@ -82,7 +82,10 @@ struct MapEditionCommitTest : MapEditionFixture {
 
 /// The language of the texts while it lives.
 struct Language {
-    explicit Language(int language) { EXPECT_EQ(FicheroIdioma.LeerFicheroIdioma(CDirIni::languageFile(), language), 0); }
+    explicit Language(int language)
+    {
+        EXPECT_EQ(FicheroIdioma.LeerFicheroIdioma(CDirIni::languageFile(), language), 0);
+    }
     ~Language() { FicheroIdioma.LiberarMemoriaCadenas(); }
 };
 
@@ -358,7 +361,8 @@ TEST_F(MapEditionCommitTest, TheZoneIsTheConfiguredOneWhenItIsForced)
         std::int16_t zone;
     } cases[] = {{false, true, 30}, {true, true, 29}, {true, false, 29}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "forced " << c.forced << ", way points shown " << c.wayPointsShown);
+        SCOPED_TRACE(testing::Message()
+                     << "forced " << c.forced << ", way points shown " << c.wayPointsShown);
         lib.InicializarMemoria();
         lib.configuracion.forzarHuso = c.forced;
         lib.configuracion.huso = 29;
@@ -409,7 +413,8 @@ TEST_F(MapEditionCommitTest, MarkedTrailsThatTheMapDidNotShowStayAsTheyWere)
     saveTheEdition();
 
     EXPECT_THAT(column(lib.rutas, &_RUTA::id), ElementsAre(single->id, unselected->id));
-    for (const auto& [ruta, before] : {std::pair{single, singleBefore}, std::pair{unselected, unselectedBefore}}) {
+    for (const auto& [ruta, before] :
+         {std::pair{single, singleBefore}, std::pair{unselected, unselectedBefore}}) {
         _RUTA32 now = *ruta;
         now.marcada = before.marcada;
         EXPECT_EQ(now, before);

@@ -21,10 +21,7 @@ double metres(LatLng a, LatLng b)
 }
 
 struct MapEditionTest : MapEditionFixture {
-    LatLng active() const
-    {
-        return map.crearRuta->Points().at(std::size_t(map.nPuntoActivo));
-    }
+    LatLng active() const { return map.crearRuta->Points().at(std::size_t(map.nPuntoActivo)); }
 
     std::vector<LatLng> band() const { return map.crearRutaGoma->Points(); }
 };
@@ -36,7 +33,8 @@ TEST_F(MapEditionTest, StartsWithTheEditionFieldsAtTheirInitialValues)
     EXPECT_EQ(fresh.crearRuta, nullptr);
     EXPECT_EQ(fresh.nPuntoActivo, 0);
     EXPECT_EQ(fresh.crearRutaGoma, nullptr);
-    for (const bool flag : {fresh.moverVertice, fresh.moverRuta, fresh.unirRuta, fresh.botonIzquierdoPulsandolo})
+    for (const bool flag :
+         {fresh.moverVertice, fresh.moverRuta, fresh.unirRuta, fresh.botonIzquierdoPulsandolo})
         EXPECT_FALSE(flag);
     EXPECT_EQ(fresh.rutaActiva, nullptr);
     EXPECT_FALSE(fresh.hayWayPointsSeleccionados());
@@ -150,7 +148,12 @@ TEST_F(MapEditionTest, AClickInsertsAfterTheActiveVertexOrMovesIt)
         std::vector<int> activeAfterEach;
     } cases[] = {
         {"insert in the middle", 1, false, {a}, {vertices[0], vertices[1], a, vertices[2], vertices[3]}, {2}},
-        {"insert twice", 1, false, {a, b}, {vertices[0], vertices[1], a, b, vertices[2], vertices[3]}, {2, 3}},
+        {"insert twice",
+         1,
+         false,
+         {a, b},
+         {vertices[0], vertices[1], a, b, vertices[2], vertices[3]},
+         {2, 3}},
         {"append at the end", 3, false, {a}, {vertices[0], vertices[1], vertices[2], vertices[3], a}, {4}},
         {"move up to the last vertex", 1, true, {a, b, c, d}, {vertices[0], a, b, d}, {2, 3, 3, 3}},
         {"move the first vertex", 0, true, {a}, {a, vertices[1], vertices[2], vertices[3]}, {1}},
@@ -218,7 +221,7 @@ TEST_F(MapEditionTest, BreakingLeavesTwoTrailsOfAtLeastTwoVertices)
         std::vector<int> kept; ///< all five: nothing happens
         std::vector<int> split;
     } cases[] = {
-        {2, {0, 1, 2}, {3, 4}}, {1, {0, 1}, {2, 3, 4}}, {3, {0, 1, 2, 3, 4}, {}},
+        {2, {0, 1, 2}, {3, 4}},   {1, {0, 1}, {2, 3, 4}},   {3, {0, 1, 2, 3, 4}, {}},
         {0, {0, 1, 2, 3, 4}, {}}, {4, {0, 1, 2, 3, 4}, {}},
     };
     const auto pixelsOf = [&](const std::vector<int>& indexes) {
@@ -248,8 +251,8 @@ TEST_F(MapEditionTest, BreakingLeavesTwoTrailsOfAtLeastTwoVertices)
         EXPECT_THAT(route(2)->Points(), ElementsAreArray(positions(pixelsOf(c.split))));
         ASSERT_TRUE(cross(2));
         EXPECT_EQ(cross(2)->Position, route(2)->Points().front());
-        EXPECT_TRUE(cross(2)->ToolTipText.startsWith(
-            formatText("2 - %1.3lfm", route(2)->Distance() * 1000.0)));
+        EXPECT_TRUE(
+            cross(2)->ToolTipText.startsWith(formatText("2 - %1.3lfm", route(2)->Distance() * 1000.0)));
         EXPECT_TRUE(cross(1)->ToolTipText.startsWith(formatText("1 - %1.3lfm", edited->Distance() * 1000.0)));
     }
 }
@@ -267,12 +270,27 @@ TEST_F(MapEditionTest, AJoinKeepsAnExistingTrailAndOrientsBothParts)
         std::vector<QPoint> result;
         QPoint active;
     } cases[] = {
-        {"the existing trail clicked while the new one is edited", false, {}, {300, 100}, 1,
-         {{100, 100}, {200, 100}, {300, 100}, {300, 300}, {200, 300}, {100, 300}}, {300, 100}},
-        {"the new trail clicked at its start while the existing one is edited at its start", true, {100, 100},
-         {100, 300}, 1, {{300, 100}, {200, 100}, {100, 100}, {100, 300}, {200, 300}, {300, 300}}, {100, 100}},
-        {"the new trail clicked at its end while the existing one is edited at its end", true, {300, 100},
-         {300, 300}, 1, {{100, 100}, {200, 100}, {300, 100}, {300, 300}, {200, 300}, {100, 300}}, {300, 100}},
+        {"the existing trail clicked while the new one is edited",
+         false,
+         {},
+         {300, 100},
+         1,
+         {{100, 100}, {200, 100}, {300, 100}, {300, 300}, {200, 300}, {100, 300}},
+         {300, 100}},
+        {"the new trail clicked at its start while the existing one is edited at its start",
+         true,
+         {100, 100},
+         {100, 300},
+         1,
+         {{300, 100}, {200, 100}, {100, 100}, {100, 300}, {200, 300}, {300, 300}},
+         {100, 100}},
+        {"the new trail clicked at its end while the existing one is edited at its end",
+         true,
+         {300, 100},
+         {300, 300},
+         1,
+         {{100, 100}, {200, 100}, {300, 100}, {300, 300}, {200, 300}, {100, 300}},
+         {300, 100}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -352,7 +370,8 @@ TEST_F(MapEditionTest, FreehandDrawingAddsAVertexAtEachSpacing)
     // The release is a click, and is inserted too.
     send(QEvent::MouseButtonRelease, south + QPoint(5, 0), Qt::LeftButton, {});
     EXPECT_FALSE(map.botonIzquierdoPulsandolo);
-    EXPECT_THAT(map.crearRuta->Points(), ElementsAreArray(positions({start, east, south, south + QPoint(5, 0)})));
+    EXPECT_THAT(map.crearRuta->Points(),
+                ElementsAreArray(positions({start, east, south, south + QPoint(5, 0)})));
     EXPECT_EQ(map.gMapControl1.Position(), centre);
 
     // Without the button held nothing is drawn.
@@ -402,8 +421,8 @@ TEST_F(MapEditionTest, StepsDeletionAndInversionMoveTheActiveVertex)
         int active;
         std::size_t count;
     } steps[] = {
-        {EDIT_NEXT, 0, 4},     {EDIT_PREVIOUS, 3, 4}, {EDIT_PREVIOUS, 2, 4}, {EDIT_DELETE, 1, 3},
-        {EDIT_INVERT, 1, 3},   {EDIT_NEXT, 2, 3},     {EDIT_INVERT, 0, 3},   {EDIT_DELETE, 0, 3},
+        {EDIT_NEXT, 0, 4},   {EDIT_PREVIOUS, 3, 4}, {EDIT_PREVIOUS, 2, 4}, {EDIT_DELETE, 1, 3},
+        {EDIT_INVERT, 1, 3}, {EDIT_NEXT, 2, 3},     {EDIT_INVERT, 0, 3},   {EDIT_DELETE, 0, 3},
     };
     for (const auto& [code, activeIndex, count] : steps) {
         SCOPED_TRACE(testing::Message() << "code " << code);
@@ -419,7 +438,8 @@ TEST_F(MapEditionTest, StepsDeletionAndInversionMoveTheActiveVertex)
         EXPECT_EQ(band()[0], active());
     }
     // Turned twice, without the third vertex.
-    EXPECT_THAT(map.crearRuta->Points(), ElementsAreArray(positions({vertices[0], vertices[1], vertices[3]})));
+    EXPECT_THAT(map.crearRuta->Points(),
+                ElementsAreArray(positions({vertices[0], vertices[1], vertices[3]})));
 }
 
 TEST_F(MapEditionTest, MovingATrailTakesTheWayPointsNearestToIt)
@@ -479,8 +499,9 @@ TEST_F(MapEditionTest, WayPointMarkersAreCreatedSelectedMovedAndDeleted)
     click(on(*markers[0])); // Collado
     click(on(*markers[0])); // the first new one
     click(on(*markers[3])); // the first new one again: green
-    EXPECT_THAT(std::vector({markers[0]->Kind, markers[1]->Kind, markers[2]->Kind, markers[3]->Kind}),
-                ElementsAre(MarkerKind::GreenPin, MarkerKind::RedPin, MarkerKind::RedPin, MarkerKind::GreenPin));
+    EXPECT_THAT(
+        std::vector({markers[0]->Kind, markers[1]->Kind, markers[2]->Kind, markers[3]->Kind}),
+        ElementsAre(MarkerKind::GreenPin, MarkerKind::RedPin, MarkerKind::RedPin, MarkerKind::GreenPin));
     EXPECT_TRUE(map.hayWayPointsSeleccionados());
 
     // The move takes the last selected one, Collado.
@@ -551,7 +572,8 @@ TEST_F(MapEditionTest, EndingAnEditDropsTheRubberBandAndTrailsOfOnePoint)
         EXPECT_EQ(map.routeOverlay->Markers[0]->Record.trailId, 1);
         if (c.middleClick) {
             EXPECT_EQ(map.modoEdicion, 2);
-            EXPECT_EQ(texts, QStringList({"Edition finished...", "Select WayPoint or Trail/TrackPoint to edit..."}));
+            EXPECT_EQ(texts,
+                      QStringList({"Edition finished...", "Select WayPoint or Trail/TrackPoint to edit..."}));
         } else {
             EXPECT_EQ(map.modoEdicion, 0);
             EXPECT_EQ(texts, QStringList({"Edition finished..."}));

@@ -67,8 +67,8 @@ Point3 inCoordinates(const Point3& utm, Coordinates coordinates)
 
 double distance(const Point3& position, const _TRACKPOINT& point, Coordinates coordinates)
 {
-    return CGeometria::distancia_reducida(position, coordinates == Coordinates::Utm ? planPosition(point)
-                                                                                     : geographicPosition(point));
+    return CGeometria::distancia_reducida(
+        position, coordinates == Coordinates::Utm ? planPosition(point) : geographicPosition(point));
 }
 
 /// The walk that the index stands in for.
@@ -108,14 +108,15 @@ TEST(TrackPointIndex, FindsWhatAWalkOfEveryPointFinds)
         int spread;
         int queries;
     } cases[] = {
-        {0, 10, 20},   {1, 10, 50},     {12, 4, 200},     {300, 30, 500}, {300, 0, 100},
+        {0, 10, 20},      {1, 10, 50},     {12, 4, 200},     {300, 30, 500}, {300, 0, 100},
         {300, -200, 500}, {5000, 60, 150}, {5000, 400, 150}, {5000, 5, 100},
     };
     const double limits[] = {0.0, 0.5, 1.0, 1e300};
     int decidedByPreference = 0;
     for (const auto& c : cases) {
         for (unsigned seed = 1; seed <= 3; ++seed) {
-            SCOPED_TRACE(testing::Message() << c.points << " points spread over " << c.spread << ", seed " << seed);
+            SCOPED_TRACE(testing::Message()
+                         << c.points << " points spread over " << c.spread << ", seed " << seed);
             const RandomEdit edit = randomEdit(seed, c.points, c.spread, c.queries);
             for (const Coordinates coordinates : {Coordinates::Utm, Coordinates::Geographic}) {
                 const TrackPointIndex index(edit.trails, coordinates);
@@ -127,9 +128,11 @@ TEST(TrackPointIndex, FindsWhatAWalkOfEveryPointFinds)
                                   walkNearest(edit.trails, position, coordinates, scaled))
                             << position[kX] << ", " << position[kY] << " within " << scaled;
                     }
-                    const std::vector<const _RUTA*> preferences{nullptr, edit.trails.first(), edit.trails.last()};
+                    const std::vector<const _RUTA*> preferences{nullptr, edit.trails.first(),
+                                                                edit.trails.last()};
                     for (const _RUTA* preferred : preferences) {
-                        const _RUTA* expected = walkNearestTrail(edit.trails, position, coordinates, preferred);
+                        const _RUTA* expected =
+                            walkNearestTrail(edit.trails, position, coordinates, preferred);
                         ASSERT_EQ(index.nearestTrail(position[kX], position[kY], preferred), expected)
                             << position[kX] << ", " << position[kY];
                         decidedByPreference +=
