@@ -95,6 +95,8 @@ void TrackPointIndex::buildGrid(std::vector<Entry> entries)
 
 std::size_t TrackPointIndex::cellOf(double x, double y) const
 {
+    if (!std::isfinite(cell_))
+        return 0;
     const auto along = [this](double offset, long long cells) {
         return static_cast<long long>(std::clamp(std::floor(offset / cell_), 0.0, double(cells - 1)));
     };

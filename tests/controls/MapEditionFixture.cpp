@@ -138,6 +138,8 @@ void MapEditionFixture::saveTheEdition()
     ASSERT_NE(map.modoEdicion, 0);
     map.FinalizarEdicionRuta();
     map.saveEdition();
+    // The main window's active trail is the map's, which the commit clears when it deletes that trail.
+    activeTrail = map.rutaActiva;
 }
 
 std::shared_ptr<MapRoute> MapEditionFixture::route(int number) const
