@@ -348,8 +348,9 @@ TEST_F(MapEditionCommitTest, WayPointsDeletedOnTheMapGoAndHiddenOnesStay)
         saveTheEdition();
         EXPECT_EQ(ruta->trackPoints.size(), 3);
         EXPECT_EQ(names(ruta->wayPoints), c.left);
-        if (!c.shown)
+        if (!c.shown) {
             EXPECT_EQ(column(ruta->wayPoints, &_WAYPOINT::id), ids);
+        }
     }
 }
 
