@@ -88,13 +88,17 @@ TEST(ChildProcess, StopsAReadingThatOutlastsTheLimit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString pidFile = folder.filePath("pid");
+        QFile::remove(pidFile);
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(ChildProcess::readOutput("sh", {"-c", "echo $$ >\"$0\"; " + c.script, pidFile}, 3, 200ms),
                   c.output);
         EXPECT_LT(clock.elapsed(), 1200);
-        // The program is gone, not left behind.
-        EXPECT_NE(::kill(readFile(pidFile).trimmed().toInt(), 0), 0);
+        // The program is gone, not left behind. On a busy machine it may be stopped before it wrote its number
+        // (kill(0, ...) would ask about our own process group).
+        const int pid = readFile(pidFile).trimmed().toInt();
+        if (pid > 0)
+            EXPECT_NE(::kill(pid, 0), 0);
     }
 }
 
