@@ -49,8 +49,8 @@ bool hasTrackAndWayPoints(const _RUTA* ruta)
 CLongitudinalProfileDlg::CLongitudinalProfileDlg(_RUTA* rutaActiva, CLibreriaSendaro* libreria,
                                                  CDefectoSendaro* defecto, ControlEventReceiver* avisar,
                                                  const bool& conservarFocus, QWidget* pParent)
-    : Dialog(profileTemplate(), pParent), ruta(rutaActiva), lib(libreria), dft(defecto), papa(avisar),
-      conservarFocus_(conservarFocus)
+    : ToolWindow(profileTemplate(), conservarFocus, pParent), ruta(rutaActiva), lib(libreria), dft(defecto),
+      papa(avisar)
 {
     // The graph lets the mouse through, and the pointer is followed without a button held.
     setMouseTracking(true);
@@ -94,29 +94,10 @@ void CLongitudinalProfileDlg::OnDestroy()
     grafico = nullptr;
 }
 
-void CLongitudinalProfileDlg::OnOK() {}
-
-void CLongitudinalProfileDlg::OnSysCommand(unsigned command)
+void CLongitudinalProfileDlg::reportClosed()
 {
-    if (command == SC_CLOSE)
-        cierrePedido = true;
-    Dialog::OnSysCommand(command);
-}
-
-void CLongitudinalProfileDlg::OnCancel()
-{
-    // Escape leaves the window open; only the close box gets here with the flag set.
-    if (!std::exchange(cierrePedido, false))
-        return;
-    EndDialog(IDCANCEL);
-    // Last, since the receiver may delete the window.
     if (papa)
         papa->onControlEvent(WM_LONGITUDINAL, PROFILE_CLOSED, nullptr);
-}
-
-bool CLongitudinalProfileDlg::onAcadKeepFocus()
-{
-    return conservarFocus_;
 }
 
 void CLongitudinalProfileDlg::resizeEvent(QResizeEvent* event)

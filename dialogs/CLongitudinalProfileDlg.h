@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ui/ToolWindow.h"
 #include "dialogs/CGraficoLongitudinal.h"
-#include "platform/win/Dialog.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +15,7 @@ class StoredPlacement;
 /// way point nearest to the distance under a left click on the graph, PROFILE_TRACKPOINT_PICKED with the
 /// track point at the distance under a right click, and PROFILE_CLOSED once its close box has hidden it,
 /// after which the receiver may delete it. Enter and Escape do nothing.
-class CLongitudinalProfileDlg : public Dialog {
+class CLongitudinalProfileDlg : public ToolWindow {
 public:
     /// `conservarFocus` is the answer to the host's keep-focus query, which the caller keeps.
     CLongitudinalProfileDlg(_RUTA* rutaActiva, CLibreriaSendaro* libreria, CDefectoSendaro* defecto,
@@ -34,15 +34,11 @@ public:
     CLibreriaSendaro* lib;
     CDefectoSendaro* dft;
     ControlEventReceiver* papa;
-    bool cierrePedido = false; ///< The close box was used: the next Cancel closes the window.
 
 protected:
     void OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    void OnSysCommand(unsigned command) override;
     void OnDestroy() override;
-    bool onAcadKeepFocus() override;
+    void reportClosed() override;
 
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -54,6 +50,5 @@ private:
     std::optional<std::pair<double, double>> pointOnGraph(QPoint point) const;
     void toggleView(int id, bool& setting);
 
-    const bool& conservarFocus_;
     std::unique_ptr<StoredPlacement> placement_;
 };

@@ -5,6 +5,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/win/Color.h"
 #include "platform/win/KeepFocusQuery.h"
+#include "tests/support/ControlEventLog.h"
 #include "tests/support/ScriptedUiServices.h"
 #include "trail/CLibreriaSendaro.h"
 
@@ -22,28 +23,8 @@ enum Id {
     kWayPoint = 18300,
 };
 
-struct Event {
-    unsigned message;
-    int code;
-    void* record;
-
-    bool operator==(const Event&) const = default;
-};
-
-void PrintTo(const Event& event, std::ostream* out)
-{
-    *out << "{" << event.message << ", " << event.code << ", " << event.record << "}";
-}
-
-class RecordingReceiver : public ControlEventReceiver {
-public:
-    void onControlEvent(unsigned message, int code, void* record) override
-    {
-        events.push_back({message, code, record});
-    }
-
-    std::vector<Event> events;
-};
+using Event = ControlEvent;
+using RecordingReceiver = ControlEventLog;
 
 bool operator==(const WindowPlacement& a, const WindowPlacement& b)
 {
