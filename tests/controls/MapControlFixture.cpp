@@ -1,11 +1,10 @@
 #include "tests/controls/MapControlFixture.h"
 
 #include "platform/map/MarkerPainter.h"
-#include "platform/map/TilePainter.h"
+#include "tests/support/MapTiles.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
 
 void RecordingReceiver::onControlEvent(unsigned message, int code, void* record)
 {
@@ -85,27 +84,7 @@ const MapOverlay& MapControlFixture::overlay(const QString& id) const
 
 QImage MapControlFixture::settledPicture()
 {
-    MapWidget& widget = map.gMapControl1;
-    for (const TileId tile : tilesOfView(widget.View(), widget.Provider().maxZoom)) {
-        const QString path = tiles.filePath(QString("%1/%2/%3.png").arg(tile.zoom).arg(tile.x).arg(tile.y));
-        if (QFile::exists(path))
-            continue;
-        // Pale, so that every line and pin stands out, and marked, so that a misplaced tile shows.
-        QImage image(256, 256, QImage::Format_RGB32);
-        image.fill(QColor(236 - tile.x % 2 * 8, 234 - tile.y % 2 * 8, 226));
-        QPainter painter(&image);
-        painter.setPen(QColor(200, 200, 190));
-        painter.drawRect(0, 0, 255, 255);
-        painter.drawText(image.rect(), Qt::AlignCenter,
-                         QString("%1 / %2 / %3").arg(tile.zoom).arg(tile.x).arg(tile.y));
-        painter.end();
-        writeFile(path, {});
-        EXPECT_TRUE(image.save(path, "png"));
-    }
-    // A fresh loader, so that no tile asked for before it was made counts as missing.
-    widget.SetTileAccess(TileAccess{});
-    EXPECT_TRUE(widget.WaitForTiles(std::chrono::seconds(60)));
-    return widget.GrabImage();
+    return settledMapPicture(tiles.path(), map.gMapControl1);
 }
 
 void MapControlFixture::send(QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held)

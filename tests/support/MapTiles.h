@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class MapWidget;
+
+/// Makes the tiles of a map's present view that a folder lacks, as a local-folder provider reads them
+/// (<folder>/<z>/<x>/<y>.png): pale, so that every line and pin stands out, and marked with their numbers, so
+/// that a misplaced tile shows.
+void makeTilesOfView(const QString& folder, const MapWidget& map);
+
+/// The map's picture once every tile of its view is in the folder and has arrived; the map must read its
+/// tiles from that folder. Fails the test when the tiles do not arrive.
+QImage settledMapPicture(const QString& folder, MapWidget& map);
