@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <utility>
+#include <vector>
 
 inline QByteArray utf16Bytes(QStringView text)
 {
@@ -13,7 +14,14 @@ inline QByteArray utf16Bytes(QStringView text)
 /// Makes LeeString() give these translations while it lives.
 class LoadedLanguage {
 public:
+    using Translations = std::vector<std::pair<QString, QString>>;
+
     LoadedLanguage(std::initializer_list<std::pair<QString, QString>> translations)
+        : LoadedLanguage(Translations(translations))
+    {
+    }
+
+    explicit LoadedLanguage(const Translations& translations)
     {
         QString text = "English\r\nOther\r\n//\r\n";
         for (const auto& [key, translation] : translations)
