@@ -3,6 +3,10 @@
 
 #include "mainwindow/CSendaroDlg.h"
 
+#include "controls/CToolBarTrailsEditionDlg.h"
+#include "controls/DivisionBar.h"
+#include "controls/GMapSendaro.h"
+#include "controls/ToolBarSendaro.h"
 #include "core/language/LeeString.h"
 #include "core/settings/CDirIni.h"
 #include "core/ui/CColorStaticST.h"
@@ -10,6 +14,7 @@
 #include "core/ui/ProgramIcon.h"
 #include "core/ui/StoredPlacement.h"
 #include "core/ui/TraducirVentana.h"
+#include "dialogs/CGraficoRutas.h"
 #include "mainwindow/ModuleEntry.h"
 #include "platform/arx/AcApDocManager.h"
 #include "platform/win/UiServices.h"
@@ -78,14 +83,16 @@ void CSendaroDlg::OnInitDialog()
     startStatusLines();
 }
 
-/// The placeholders of the hosted controls, and the two status lines.
+/// The hosted controls on their placeholders, and the two status lines.
 void CSendaroDlg::bindControls()
 {
-    barraHerramientas = &control(IDC_TOOLBAR_SENDARO);
+    barraHerramientas = &bindControl<ToolBarSendaro>(IDC_TOOLBAR_SENDARO);
     tablaRutas = &control(IDC_TABLE_SENDARO);
-    barraDivision = &control(IDC_DIVISION_BAR);
-    mapa = &control(IDC_GMAP_SENDARO);
-    graficoRutas = &control(IDC_GRAFICO_RUTAS);
+    barraDivision = &bindControl<DivisionBar>(IDC_DIVISION_BAR);
+    mapa = &bindControl<GMapSendaro>(IDC_GMAP_SENDARO);
+    graficoRutas = &bindControl<CGraficoRutas>(IDC_GRAFICO_RUTAS, &dft, &lib);
+    // What a capture saves is the map's own picture.
+    graficoRutas->mapa = &mapa->gMapControl1;
     textoEstado = &bindControl<CColorStaticST>(IDC_TEXTO_ESTADO);
     textoCoordenadas = &bindControl<CColorStaticST>(IDC_COORDENADAS);
 }
@@ -138,13 +145,27 @@ void CSendaroDlg::readTrailFile()
 }
 
 /// The map gets the settings, the library, the status string and this window, then its provider and view.
-void CSendaroDlg::startMap() {}
+void CSendaroDlg::startMap()
+{
+    mapa->dft = &dft;
+    mapa->lib = &lib;
+    mapa->Papa = this;
+    mapa->stringEstado = &stringEstado;
+    MapWidget& map = mapa->gMapControl1;
+    map.SetProvider(mapa->DameProveedor(dft.proveedorMapa));
+    map.SetShowTileGridLines(dft.verRejillaMapa);
+    map.SetZoom(dft.zoomMapa);
+    map.SetPosition({dft.latitudMapa, dft.longitudMapa});
+}
 
 /// The grid gets the same and the modified flag; Enter works on it as a double click does.
 void CSendaroDlg::startGrid() {}
 
+/// The bar takes the stored share, as far as its range goes, and the grid and the map follow it.
 void CSendaroDlg::startDivisionBar()
 {
+    barraDivision->Papa = this;
+    barraDivision->ultraTrackBar1->setValue(dft.posicionDivision);
     RecalcularTamSegunDivBar();
 }
 
@@ -158,13 +179,28 @@ void CSendaroDlg::fillGrid()
 /// From here on the grid reports changes of its selection.
 void CSendaroDlg::finishGridStart() {}
 
-/// The active trail's terrain model is read, and the map shows the trails in the view saved with the file.
-void CSendaroDlg::showTrailsOnMap() {}
+/// The map shows the trails, in the view saved with the trail file when the file has one, else zoomed to
+/// them. (The active trail's terrain model is to be read just before, once trails have model files.)
+void CSendaroDlg::showTrailsOnMap()
+{
+    mapa->DibujarGMapRutas(true);
+    const _SENDAROCONFIGURACION& header = lib.configuracion;
+    if (header.zoomMapa != -1) {
+        mapa->gMapControl1.SetZoom(header.zoomMapa);
+        mapa->gMapControl1.SetPosition({header.latitudMapa, header.longitudMapa});
+    }
+    mapa->CalculaUnPixelGeograficas();
+}
 
 /// The edition tool window opens again when it was open at the last close.
 void CSendaroDlg::reopenEditionWindow() {}
 
-void CSendaroDlg::startToolStrip() {}
+/// The "Edition toolbar" button shows whether the edition tool window was open at the last close.
+void CSendaroDlg::startToolStrip()
+{
+    barraHerramientas->Papa = this;
+    barraHerramientas->buttonMapEdition->setChecked(dft.edicionAbierta);
+}
 
 void CSendaroDlg::startStatusLines()
 {
@@ -269,7 +305,11 @@ void CSendaroDlg::OnDestroy()
         dft.edicionAbierta = edicionAbierta;
     placement_.reset();
     // The controls go with the window.
-    tablaRutas = barraDivision = graficoRutas = mapa = barraHerramientas = nullptr;
+    tablaRutas = nullptr;
+    barraDivision = nullptr;
+    graficoRutas = nullptr;
+    mapa = nullptr;
+    barraHerramientas = nullptr;
     textoEstado = textoCoordenadas = nullptr;
 }
 

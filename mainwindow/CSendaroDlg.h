@@ -14,7 +14,12 @@
 #include <memory>
 
 class CColorStaticST;
+class CGraficoRutas;
+class CToolBarTrailsEditionDlg;
+class DivisionBar;
+class GMapSendaro;
 class StoredPlacement;
+class ToolBarSendaro;
 
 // The template of the main window and its controls.
 inline constexpr int IDD_SENDARO_DIALOG = 18282;
@@ -30,9 +35,8 @@ inline constexpr int IDC_COORDENADAS = 18299;     ///< the cursor's coordinates
 /// until the module is unloaded; closing the window only hides it, and each new window reads the settings
 /// file and the trail file again.
 ///
-/// Until the hosted controls (grid, map, tool strips, division bar) are bound to their placeholders, these
-/// stay plain statics and their steps of the start-up do nothing; the division value then comes straight from
-/// the settings.
+/// Until the trail grid is bound to its placeholder, that stays a plain static and its steps of the start-up
+/// do nothing.
 class CSendaroDlg : public Dialog, public ControlEventReceiver {
 public:
     explicit CSendaroDlg(QWidget* pParent);
@@ -75,12 +79,12 @@ public:
 
     // The hosted controls, or their placeholders while they are not hosted; null without a window.
     QWidget* tablaRutas = nullptr;
-    QWidget* barraDivision = nullptr;
-    QWidget* graficoRutas = nullptr;
-    QWidget* mapa = nullptr;
+    DivisionBar* barraDivision = nullptr;
+    CGraficoRutas* graficoRutas = nullptr;
+    GMapSendaro* mapa = nullptr;
     CColorStaticST* textoEstado = nullptr;
     CColorStaticST* textoCoordenadas = nullptr;
-    QWidget* barraHerramientas = nullptr;
+    ToolBarSendaro* barraHerramientas = nullptr;
 
     CDefectoSendaro dft;
     CLibreriaSendaro lib;
@@ -98,7 +102,7 @@ public:
     bool perfilAbierto = false;
     Dialog* perfilDlg = nullptr;
     bool edicionAbierta = false;
-    Dialog* edicionDlg = nullptr;
+    CToolBarTrailsEditionDlg* edicionDlg = nullptr;
     bool wayPointActivado = false;
     /// Set by the close box and File > Exit; the OnCancel() that follows consumes it.
     bool cierrePedido = false;
@@ -141,7 +145,7 @@ private:
     void startToolStrip();
     void startStatusLines();
 
-    /// The share of the division bar, in thousandths, that goes to the map.
+    /// The share of the division bar, in thousandths, that goes to the map: its track bar's value.
     int divisionValue() const;
     void closeToolWindows();
     void showMovingControls(bool shown);

@@ -3,6 +3,8 @@
 
 #include "mainwindow/CSendaroDlg.h"
 
+#include "controls/DivisionBar.h"
+
 void CSendaroDlg::onControlEvent(unsigned message, int code, void* record)
 {
     switch (message) {
@@ -39,4 +41,9 @@ void CSendaroDlg::OnToolBarEditTrailsGestionarMensajes(int, void*) {}
 
 void CSendaroDlg::OnToolBarSendaroGestionarMensajes(int, void*) {}
 
-void CSendaroDlg::OnDivisionBarCambiaValor() {}
+/// The division bar was released: its value is the new share of the map, kept in the settings.
+void CSendaroDlg::OnDivisionBarCambiaValor()
+{
+    dft.posicionDivision = barraDivision->ultraTrackBar1->value();
+    RecalcularTamSegunDivBar();
+}

@@ -1,12 +1,16 @@
 // How the main window lays out its controls: the division bar shares the height between the grid and the map,
 // and the status lines keep to the bottom.
 
+#include "controls/DivisionBar.h"
+#include "controls/GMapSendaro.h"
 #include "core/ui/CColorStaticST.h"
+#include "dialogs/CGraficoRutas.h"
 #include "mainwindow/CSendaroDlg.h"
 
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -53,14 +57,12 @@ constexpr int kLeastWidthToLayOut = 200;
 
 int CSendaroDlg::divisionValue() const
 {
-    // As the division bar's track bar would hold it.
-    return std::clamp(dft.posicionDivision, 0, 1000);
+    return barraDivision->ultraTrackBar1->value();
 }
 
 void CSendaroDlg::showMovingControls(bool shown)
 {
-    for (QWidget* control :
-         {mapa, static_cast<QWidget*>(textoCoordenadas), static_cast<QWidget*>(textoEstado)})
+    for (QWidget* control : std::initializer_list<QWidget*>{mapa, textoCoordenadas, textoEstado})
         control->setVisible(shown);
 }
 
@@ -78,13 +80,13 @@ void CSendaroDlg::RecalcularTamSegunDivBar()
         gridBottom = grid.bottom;
     });
     const int clientBottom = GetClientRect().height();
-    for (QWidget* map : {mapa, graficoRutas}) {
+    for (QWidget* map : std::initializer_list<QWidget*>{mapa, graficoRutas}) {
         change(*map, [&](Edges& edges) {
             edges.top = gridBottom + kMapBelowGrid;
             edges.bottom = clientBottom - kMapAboveBottom;
         });
     }
-    for (QWidget* line : {static_cast<QWidget*>(textoCoordenadas), static_cast<QWidget*>(textoEstado)}) {
+    for (QWidget* line : std::initializer_list<QWidget*>{textoCoordenadas, textoEstado}) {
         change(*line, [&](Edges& edges) {
             edges.top = clientBottom - kLinesTopAboveBottom;
             edges.bottom = clientBottom - kLinesBottomAboveBottom;
@@ -117,7 +119,7 @@ void CSendaroDlg::OnSize(unsigned nType, int cx, int cy)
     if (cx > kLeastWidthToLayOut) {
         int gridRight = 0;
         change(*tablaRutas, [&](Edges& grid) { gridRight = grid.right = cx - kRightMargin; });
-        for (QWidget* map : {mapa, graficoRutas})
+        for (QWidget* map : std::initializer_list<QWidget*>{mapa, graficoRutas})
             change(*map, [&](Edges& edges) { edges.right = gridRight; });
         int coordinatesLeft = 0;
         change(*textoCoordenadas, [&](Edges& edges) {

@@ -1,3 +1,4 @@
+#include "controls/DivisionBar.h"
 #include "core/language/StringTable.h"
 #include "core/settings/CDirIni.h"
 #include "core/ui/CColorStaticST.h"
@@ -58,7 +59,8 @@ TEST_F(MainWindow, TheDivisionValueSharesTheBarBetweenTheGridAndTheMap)
         int extraGridHeight; ///< over 85 pixels, in thousandths of the bar's height
     } cases[] = {{0, 1000}, {400, 600}, {1000, 0}, {1500, 0}, {-20, 1000}};
     for (const auto& [value, extraGridHeight] : cases) {
-        window.dft.posicionDivision = value;
+        // The track bar keeps its value in its range.
+        window.barraDivision->ultraTrackBar1->setValue(value);
         window.RecalcularTamSegunDivBar();
         const int bar = at(IDC_DIVISION_BAR).height();
         const QRect grid = at(IDC_TABLE_SENDARO);
