@@ -1,11 +1,13 @@
 // The main window's members, its start and its close. The layout is in CSendaroDlgLayout.cpp, the controls'
-// reports in CSendaroDlgEvents.cpp.
+// reports in CSendaroDlgEvents.cpp, the menu in CSendaroDlgMenu.cpp and the file commands in
+// CSendaroDlgFile.cpp.
 
 #include "mainwindow/CSendaroDlg.h"
 
 #include "controls/CToolBarTrailsEditionDlg.h"
 #include "controls/DivisionBar.h"
 #include "controls/GMapSendaro.h"
+#include "controls/TableSendaro.h"
 #include "controls/ToolBarSendaro.h"
 #include "core/language/LeeString.h"
 #include "core/settings/CDirIni.h"
@@ -16,6 +18,7 @@
 #include "core/ui/TraducirVentana.h"
 #include "dialogs/CGraficoRutas.h"
 #include "mainwindow/ModuleEntry.h"
+#include "mainwindow/SendaroMenu.h"
 #include "platform/arx/AcApDocManager.h"
 #include "platform/win/UiServices.h"
 
@@ -37,7 +40,8 @@ DialogTemplate sendaroTemplate()
              {Static, IDC_TEXTO_ESTADO, {16, 204, 248, 12}},
              {Static, IDC_COORDENADAS, {266, 204, 182, 12}, "0.000, 0.000"}},
             DialogFrame::Resizable,
-            IDI_PROGRAM_ICON};
+            IDI_PROGRAM_ICON,
+            sendaroMenu()};
 }
 
 } // namespace
@@ -87,7 +91,7 @@ void CSendaroDlg::OnInitDialog()
 void CSendaroDlg::bindControls()
 {
     barraHerramientas = &bindControl<ToolBarSendaro>(IDC_TOOLBAR_SENDARO);
-    tablaRutas = &control(IDC_TABLE_SENDARO);
+    tablaRutas = &bindControl<TableSendaro>(IDC_TABLE_SENDARO);
     barraDivision = &bindControl<DivisionBar>(IDC_DIVISION_BAR);
     mapa = &bindControl<GMapSendaro>(IDC_GMAP_SENDARO);
     graficoRutas = &bindControl<CGraficoRutas>(IDC_GRAFICO_RUTAS, &dft, &lib);
@@ -116,9 +120,6 @@ void CSendaroDlg::placeWindow()
 {
     placement_ = std::make_unique<StoredPlacement>(*this, dft.ventanaPrincipal);
 }
-
-/// Translates the menu bar, which the window does not have yet.
-void CSendaroDlg::CambiarIdiomaMenu() {}
 
 /// A trail file that cannot be read whole is not ours to save over: what was read stays, but the path is
 /// forgotten, so that the next save asks for a name instead of writing a partial list over the file.
@@ -158,8 +159,16 @@ void CSendaroDlg::startMap()
     map.SetPosition({dft.latitudMapa, dft.longitudMapa});
 }
 
-/// The grid gets the same and the modified flag; Enter works on it as a double click does.
-void CSendaroDlg::startGrid() {}
+/// The grid gets the same and the modified flag. Enter edits a cell as a double click does: the grid's own
+/// keys do that.
+void CSendaroDlg::startGrid()
+{
+    tablaRutas->Papa = this;
+    tablaRutas->lib = &lib;
+    tablaRutas->dft = &dft;
+    tablaRutas->modificado = &modificado;
+    tablaRutas->stringEstado = &stringEstado;
+}
 
 /// The bar takes the stored share, as far as its range goes, and the grid and the map follow it.
 void CSendaroDlg::startDivisionBar()
@@ -174,10 +183,16 @@ void CSendaroDlg::fillGrid()
 {
     const _SENDAROCONFIGURACION& header = lib.configuracion;
     RellenarTabla(header.zoomMapa != -1 ? header.indiceRutaActiva : 0, nullptr);
+    GridModel& rows = tablaRutas->ultraDataSource1;
+    tablaRutas->ultraGrid1.SetDefaultRowHeight(rows.RootBand(), dft.altoFilaRuta);
+    tablaRutas->ultraGrid1.SetDefaultRowHeight(*rows.FindBand("wps"), dft.altoFilaWayPoint);
 }
 
 /// From here on the grid reports changes of its selection.
-void CSendaroDlg::finishGridStart() {}
+void CSendaroDlg::finishGridStart()
+{
+    tablaRutas->inicializando = false;
+}
 
 /// The map shows the trails, in the view saved with the trail file when the file has one, else zoomed to
 /// them. (The active trail's terrain model is to be read just before, once trails have model files.)
@@ -223,20 +238,6 @@ void CSendaroDlg::PonerTituloSendaro()
 {
     const QString path = dft.ficheroRutas.toQString();
     setWindowTitle(LeeString("Caminova - ") + '[' + (path.isEmpty() ? LeeString("No Name") : path) + ']');
-}
-
-void CSendaroDlg::RellenarTabla(int, _RUTA*)
-{
-    rutaActiva = nullptr;
-    tpActivo = nullptr;
-    wpActivo = nullptr;
-}
-
-void CSendaroDlg::EscribirLayout() {}
-
-bool CSendaroDlg::ArchivoGrabarMientras()
-{
-    return false;
 }
 
 bool CSendaroDlg::Salir(int botones)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ControlEvents.h"
+#include "core/base/CFechaHora.h"
 #include "core/base/LinkedList.h"
 #include "core/settings/CDefectoSendaro.h"
 #include "platform/base/FixedText.h"
@@ -12,6 +13,7 @@
 #include <QIcon>
 
 #include <memory>
+#include <span>
 
 class CColorStaticST;
 class CGraficoRutas;
@@ -19,6 +21,7 @@ class CToolBarTrailsEditionDlg;
 class DivisionBar;
 class GMapSendaro;
 class StoredPlacement;
+class TableSendaro;
 class ToolBarSendaro;
 
 // The template of the main window and its controls.
@@ -35,8 +38,7 @@ inline constexpr int IDC_COORDENADAS = 18299;     ///< the cursor's coordinates
 /// until the module is unloaded; closing the window only hides it, and each new window reads the settings
 /// file and the trail file again.
 ///
-/// Until the trail grid is bound to its placeholder, that stays a plain static and its steps of the start-up
-/// do nothing.
+/// Every hosted control is bound to its placeholder when the window is made.
 class CSendaroDlg : public Dialog, public ControlEventReceiver {
 public:
     explicit CSendaroDlg(QWidget* pParent);
@@ -53,16 +55,100 @@ public:
     /// The question before a close; `botones` is MB_YESNOCANCEL or MB_YESNO. False keeps the window.
     bool Salir(int botones);
 
-    /// Rebuilds the trail grid from the trail list and activates a row, whose trail becomes `rutaActiva`.
-    /// Until the grid exists it only forgets the active records.
+    /// Rebuilds the trail grid from the trail list and activates the root row of `indexLtr`, or else of
+    /// `currentRow` (the last one when that is out of range); the grid's report of that activation makes its
+    /// trail `rutaActiva`. A caller whose list has changed empties the grid's rows first, so that the
+    /// activation is a change that the grid reports.
     void RellenarTabla(int currentRow, _RUTA* indexLtr);
 
-    /// Saves the grid's layout into `ficheroLayout`. Nothing to do until the grid exists.
+    /// Saves the grid's layout into `ficheroLayout`, unless the list is empty: the file then keeps the
+    /// layout of the last table that had rows.
     void EscribirLayout();
 
-    /// Saves the trail list into the trail file. Not built yet: it saves nothing and answers false, so a
-    /// close that asked to save keeps the window and loses nothing.
+    /// Saves the trail list into the trail file, asking for a name when there is none yet. False when the
+    /// user cancels or the file could not be written (which is reported); the list then stays modified.
     bool ArchivoGrabarMientras();
+
+    /// `borrar`: empties the status text and leaves the status line alone. Otherwise the status text is
+    /// translated as a whole and shown in the status line.
+    void EscribirBarraEstado(bool borrar);
+
+    /// What the status line says after a save at `moment`: the time in two digits each, with no blanks.
+    static QString fileSavedText(CFechaHora::DateTime moment);
+
+    // ---- The menu's commands.
+
+    void OnArchivoArchivonuevo();
+    void OnArchivoAbrirarchivo();
+    void OnArchivoGuardar();
+    void OnArchivoGuardarcomo();
+    /// Closes the window as its close box does.
+    void OnArchivoSalir();
+
+    // These do nothing yet.
+    void OnFileImportTrail();
+    void OnFileExporttrail();
+    void OnFileDTMExportKMZCurvado();
+    void OnFileDTMExportKMZTriangulacion();
+    void OnFileDTMExportKMZPuntos();
+    void OnExportSelectedTrailsAll();
+    void OnExportSelectedTrailsWayPoints();
+    void OnExportSelectedTrailsTrackPoints();
+    void OnInsertarDatos();
+    void OnBorrarDatos();
+    void OnEditCambiarDatosSeleccionados();
+    void OnHerramientasSeleccionarTodas();
+    void OnHerramientasSeleccionarTodosLosTrackPoints();
+    void OnHerramientasSeleccionarTodosLosWayPoints();
+    void OnCadDibujarImagenCartesianas();
+    void OnCadDibujarTrailsSeleccionadosCartesianas();
+    void OnCadDibujarWayPointsCartesian();
+    void OnDrawDTMContourLinesCartesian();
+    void OnCadImportarTrailCartesianas();
+    void OnCadImportarWayPointsCartesian();
+    void OnCadDibujarTrailsSeleccionadosUTMXYZ();
+    void OnCadDrawwaypointsxyzutm();
+    void OnDrawDTMContourLines();
+    void OnDrawDTMTriangles();
+    void OnDrawDTM3dFaces();
+    void OnDrawDTMPoints();
+    void OnCadImportarTrailUTMXYZ();
+    void OnCadImportarWayPointsUTMXYZ();
+    void OnCadLocateTrackPointClickingOnCad();
+    void OnCadLocateWayPointClickingOnCad();
+    void OnCadTamZoomAutomatico();
+    void OnViewAutomaticZoomInCartesian();
+    void OnViewAutomaticZoomInUTMXYZ();
+    void OnDTMView3DElevation();
+    void OnDTMViewCurves();
+    void OnDTMViewCurvesDirectors();
+    void OnDTMReCalculateDTM();
+    void OnDTMRecalculateContourLines();
+    void OnDTMCalculateLongitudinalProfile();
+    void OnDTMCalculateZTrail();
+    void OnDrawDTMCopyZMDTtoZGPS();
+    void OnToolsCaptureMapGraphic();
+    void OnFileCargarFotos();
+    void OnToolsImagesViewer();
+    void OnToolsInvertTrail();
+    void OnToolsLongitudinalprofile();
+    void OnMapEditionMode();
+    void OnConfigWhereisprogramexcel();
+    void OnConfigFolders();
+    void OnConfigOptions();
+    void OnConfigMapOptions();
+    void OnConfigMapEditionModeOptions();
+    void OnDTMOptions();
+    void OnConfigKmlFileOptions();
+    void OnConfigLongitudinalProfileGraphic();
+    void OnHelpAcercaDe();
+
+    /// The handler of each command of the menu.
+    struct MenuCommand {
+        int id;
+        void (CSendaroDlg::*handler)();
+    };
+    static std::span<const MenuCommand> messageMap();
 
     void onControlEvent(unsigned message, int code, void* record) override;
 
@@ -78,7 +164,7 @@ public:
     // ---- The window's members. Controls hold pointers into them and never free them.
 
     // The hosted controls, or their placeholders while they are not hosted; null without a window.
-    QWidget* tablaRutas = nullptr;
+    TableSendaro* tablaRutas = nullptr;
     DivisionBar* barraDivision = nullptr;
     CGraficoRutas* graficoRutas = nullptr;
     GMapSendaro* mapa = nullptr;
@@ -120,6 +206,9 @@ protected:
     void OnSysCommand(unsigned nID) override;
     void OnDestroy() override;
     bool onAcadKeepFocus() override;
+    void OnCommand(int id) override;
+    /// Checks and greys the entries of "Cad", "DTM" and "Tools" by the settings and the open tool windows.
+    void OnInitMenuPopup(Menu popup, int position) override;
 
     /// `nType` is SIZE_RESTORED, SIZE_MINIMIZED or SIZE_MAXIMIZED; `cx` and `cy` give the client area. The
     /// placement in the settings follows every move and resize by itself (see placeWindow()).
@@ -149,6 +238,17 @@ private:
     int divisionValue() const;
     void closeToolWindows();
     void showMovingControls(bool shown);
+
+    // The file commands.
+    /// The question before a new list replaces a modified one; false stops the command.
+    bool askToSaveFirst();
+    /// Takes a chosen trail file as the current one; false, with an error shown, for a path that does not
+    /// fit into the settings.
+    bool rememberTrailFile(const QString& path);
+    /// Empties the grid before the trails that its rows show go.
+    void emptyGrid();
+    void activateRow(int currentRow, _RUTA* indexLtr);
+    void storeMapView();
 
     std::unique_ptr<StoredPlacement> placement_;
 };

@@ -3,6 +3,7 @@
 
 #include "controls/DivisionBar.h"
 #include "controls/GMapSendaro.h"
+#include "controls/TableSendaro.h"
 #include "core/ui/CColorStaticST.h"
 #include "dialogs/CGraficoRutas.h"
 #include "mainwindow/CSendaroDlg.h"

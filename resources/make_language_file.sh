@@ -18,6 +18,8 @@ LC_ALL=C awk -F ' [|] ' -v ORS='\r\n' '
     }
     {
         if (NF != languages && NF != languages - 1) fail("one text per language is needed")
+        # A "|" that blanks surround inside a text is written "\|", since " | " parts the texts.
+        for (i = 1; i <= NF; ++i) gsub(/\\\|/, "|", $i)
         if (seen[$1]++) fail("this text has been translated before")
         if (NF < languages) print $1
         for (i = 1; i <= NF; ++i) {

@@ -1,4 +1,5 @@
 #include "controls/DivisionBar.h"
+#include "controls/TableSendaro.h"
 #include "core/language/StringTable.h"
 #include "core/settings/CDirIni.h"
 #include "core/ui/CColorStaticST.h"
@@ -28,8 +29,9 @@ protected:
 
     void resizeClient(int width, int height)
     {
-        // The window has no menu bar yet, so its client area is all of it.
-        window.resize(width, height);
+        // The menu bar stands above the client area, and a narrow one wraps onto more lines.
+        for (int attempt = 0; attempt < 3 && window.GetClientRect().size() != QSize(width, height); ++attempt)
+            window.resize(width, height + window.height() - window.GetClientRect().height());
         ASSERT_EQ(window.GetClientRect().size(), QSize(width, height));
     }
 
@@ -148,7 +150,9 @@ TEST_F(MainWindow, AStoredPlaceIsWhereTheWindowOpens)
     EXPECT_EQ(window.geometry(), QRect(60, 70, 800, 500));
     // The layout follows the stored size.
     EXPECT_EQ(right(at(IDC_TABLE_SENDARO)), 800 - 6);
-    EXPECT_EQ(bottom(at(IDC_TEXTO_ESTADO)), 500 - 4);
+    const int menuBar = 500 - window.GetClientRect().height();
+    EXPECT_GT(menuBar, 0);
+    EXPECT_EQ(bottom(at(IDC_TEXTO_ESTADO)), 500 - menuBar - 4);
 }
 
 TEST_F(MainWindow, EscapeAndEnterNeverCloseTheWindowNorAfterItOpensAgain)
@@ -279,6 +283,50 @@ TEST_F(MainWindow, OnTheSampleTrails)
     EXPECT_EQ(window.textoCoordenadas->text(), "0.000, 0.000");
     EXPECT_TRUE(window.textoEstado->font().bold());
     EXPECT_TRUE(window.grab().save(artefactPath("mainwindow/main-window.png")));
+}
+
+TEST_F(MainWindow, ShowsATrailOpenIntoItsTrackPointsAndWayPointsWithAPhoto)
+{
+    changeSettings([](CDefectoSendaro& settings) { settings.ficheroRutas = QString(SAMPLE_TRAILS); });
+    ASSERT_NO_FATAL_FAILURE(open());
+    window.resize(1500, 1150);
+    // All the height to the grid.
+    window.dft.posicionDivision = 0;
+    window.RecalcularTamSegunDivBar();
+    TableSendaro& table = *window.tablaRutas;
+    ASSERT_EQ(table.ultraGrid1.ActiveRow(), table.TrailRow(0));
+
+    // A way point with a thumbnail, in a folder of the test.
+    const QTemporaryDir folder;
+    QImage photo(160, 120, QImage::Format_RGB32);
+    photo.fill(QColor(200, 60, 40));
+    const QString thumbnail = folder.filePath("min/fountain_min.jpg");
+    QDir().mkpath(folder.filePath("min"));
+    ASSERT_TRUE(photo.save(thumbnail));
+    _WAYPOINT* flagged = window.lib.rutas.first()->wayPoints.first();
+    flagged->fotos[0] = thumbnail;
+    flagged->fotoActiva = 0;
+    table.RefreshTrailRow(0);
+
+    GridModel& rows = table.ultraDataSource1;
+    rows.FindBand("tps")->DefaultRowHeight = 20;
+    table.ultraGrid1.SetDefaultRowHeight(*rows.FindBand("wps"), 48);
+    for (const GridRow& row : {table.TrailRow(0), table.TrackPointsRow(0), table.WayPointsRow(0)})
+        table.ultraGrid1.Expand(row);
+    table.ultraGrid1.SetActiveRow(table.WayPointRow(0, 0));
+    table.ultraGrid1.SelectRow(table.TrackPointRow(0, 3), false);
+    table.ultraGrid1.ScrollRowIntoView(table.WayPointRow(0, 2));
+    table.ultraGrid1.ScrollRowIntoView(table.TrailRow(0));
+
+    const QImage shown = window.grab().toImage();
+    EXPECT_TRUE(shown.save(artefactPath("mainwindow/main-window-trail-open.png")));
+    const QRect cell = table.ultraGrid1.CellRect({table.WayPointRow(0, 0), 5});
+    ASSERT_TRUE(cell.isValid()) << "the way point's photo is on the screen";
+    const QColor seen = shown.pixelColor(table.ultraGrid1.viewport()->mapTo(&window, cell.center()));
+    EXPECT_NEAR(seen.red(), 200, 10);
+    EXPECT_NEAR(seen.green(), 60, 10);
+    EXPECT_NEAR(seen.blue(), 40, 10);
+    EXPECT_TRUE(table.ultraGrid1.RowRect(table.TrackPointRow(0, 0)).isValid()) << "the track points show";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/settings/CDefectoSendaro.h"
 #include "core/settings/CDirIni.h"
+#include "tests/mainwindow/ExpectedMenu.h"
 #include "tests/mainwindow/SavedFiles.h"
 #include "tests/support/TestSupport.h"
 
@@ -130,6 +131,67 @@ TEST_F(ModuleScript, TheShippedScriptOpensTheWindowOnTheSampleTrails)
     EXPECT_TRUE(runTool("/usr/bin/python3",
                         {sourcePath("tests/support/read_dxf.py"), folder.filePath("build/caminova-demo.dxf")})
                     .startsWith("AC1015"));
+}
+
+TEST_F(ModuleScript, TheFileCommandsAskForWhatTheyNeedAndReportWhatFails)
+{
+    const QByteArray whole = twoTrailFile();
+    writeFile(folder.filePath("cut.trl"), whole.left(whole.size() - 10));
+    writeFile(folder.filePath("plain"), "not a folder");
+    const QString saved = folder.filePath("saved.trl");
+    const QByteArray script = QString(R"(CAMINOVA
+!caption 18282 Caminova - [No Name]
+# The first save asks for a name, the second does not.
+!answer save saved.trl
+!menu 32773
+!caption 18282 Caminova - [%1]
+!menu 32773
+# Open, cancelled in its file dialog.
+!answer cancel
+!menu 32772
+!caption 18282 Caminova - [%1]
+# A file cut short is reported and its name forgotten.
+!answer open cut.trl
+!answer box OK
+!menu 32772
+!expect [Error!] The format of the file read is not valid. [OK]
+!caption 18282 Caminova - [No Name]
+# A save that cannot be written is reported, and the list keeps no name.
+!answer save plain/new.trl
+!answer box OK
+!menu 32773
+!expect [Error!] There have been a error trying read/write in a file [OK]
+!caption 18282 Caminova - [No Name]
+!answer open saved.trl
+!menu 32772
+!caption 18282 Caminova - [%1]
+!menu 32771
+!caption 18282 Caminova - [No Name]
+)")
+                                  .arg(saved)
+                                  .toUtf8();
+    ASSERT_EQ(run(script), 0) << errors;
+    EXPECT_EQ(readFile(folder.filePath("cut.trl")), whole.left(whole.size() - 10));
+    EXPECT_TRUE(QFile::exists(saved));
+}
+
+TEST_F(ModuleScript, EveryCommandOfTheMenuCanBeChosen)
+{
+    // The model's commands are grey without its data on the map.
+    changeSettings([](CDefectoSendaro& settings) { settings.verDatosMDT = true; });
+    QByteArray script = "CAMINOVA\n";
+    for (const ExpectedMenuEntry& entry : expectedMenu()) {
+        if (!entry.id || entry.id == 32780)
+            continue;
+        // Open, Save and Save as ask for a file.
+        if (entry.id >= 32772 && entry.id <= 32774)
+            script += "!answer cancel\n";
+        script += "!menu " + QByteArray::number(entry.id) + '\n';
+    }
+    // File > Exit closes the window, so that the command opens it again.
+    script += "!menu 32780\nCAMINOVA\n!caption 18282 Caminova - [No Name]\n";
+    ASSERT_EQ(run(script), 0) << errors;
+    EXPECT_THAT(output, Not(HasSubstr("runing")));
 }
 
 } // namespace
