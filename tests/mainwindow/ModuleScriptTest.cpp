@@ -118,19 +118,22 @@ TEST_F(ModuleScript, AReportNobodyAnswersFailsTheScriptAtItsLine)
     EXPECT_THAT(errors, HasSubstr("The format of the file read is not valid."));
 }
 
-TEST_F(ModuleScript, TheShippedScriptOpensTheWindowOnTheSampleTrails)
+TEST_F(ModuleScript, TheShippedScriptOpensTheSampleTrailsInTheWindow)
 {
-    // As scripts/run.sh runs it: from a folder whose build/ holds the sample, named as the window shows it.
-    writeFile(folder.filePath("build/examples/sample-trails.trl"), readFile(SAMPLE_TRAILS));
-    changeSettings([](CDefectoSendaro& settings) {
-        settings.ficheroRutas = QString("build/examples/sample-trails.trl");
-    });
+    // As scripts/run.sh runs it: from a folder whose build/ holds the sample.
+    const QString sample = folder.filePath("build/examples/sample-trails.trl");
+    writeFile(sample, readFile(SAMPLE_TRAILS));
     ASSERT_EQ(run(readFile(sourcePath("examples/caminova.scr")), {"--save", "build/caminova-demo.dxf"}), 0)
         << errors;
     EXPECT_FALSE(QImage(folder.filePath("build/caminova-main.png")).isNull());
     EXPECT_TRUE(runTool("/usr/bin/python3",
                         {sourcePath("tests/support/read_dxf.py"), folder.filePath("build/caminova-demo.dxf")})
                     .startsWith("AC1015"));
+    // The window had the sample open when it closed.
+    readSettings([&](const CDefectoSendaro& settings) {
+        EXPECT_EQ(settings.ficheroRutas.toQString(), sample);
+        EXPECT_EQ(settings.dirDatos.toQString(), folder.filePath("build/examples"));
+    });
 }
 
 TEST_F(ModuleScript, TheFileCommandsAskForWhatTheyNeedAndReportWhatFails)
