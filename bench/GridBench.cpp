@@ -4,13 +4,19 @@
 //   screen   a screen of track-point cells at the end of the last trail, against the same screen at the
 //            first trail (and the same for painting it)
 //   expand   opening a trail's track points, against a walk over those points
+//   window   the main window's own refill (RellenarTabla), which also loads the layout file that a save has
+//            left, against one plain walk over every track point; and the same with a layout that sorts the
+//            trails by their length, which the refill applies again, so that every trail's statistics are
+//            computed (no target: a figure of what such a layout costs)
 // The counters "*_ms" are wall-clock milliseconds of the last repetition; "ratio_*" are medians.
 
 #include "bench/PeakMemory.h"
 #include "controls/TableSendaro.h"
+#include "mainwindow/CSendaroDlg.h"
 #include "trail/CLibreriaSendaro.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -96,6 +102,56 @@ qsizetype readScreen(TableSendaro& table, int trail, int first)
             characters += model.CellText(shown, column).size();
     }
     return characters;
+}
+
+/// The main window's refill over the same trails, which it borrows.
+void measureWindowRefill(benchmark::State& state, CLibreriaSendaro& library)
+{
+    // The window's settings and layout file go into a home of their own.
+    const QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
+        qunsetenv(name);
+    CSendaroDlg window(nullptr);
+    window.Create();
+    window.resize(1400, 1000);
+    TableSendaro& table = *window.tablaRutas;
+    window.lib.rutas.swap(library.rutas);
+    const auto refill = [&](int row) {
+        table.ultraDataSource1.Rows().SetCount(0);
+        return milliseconds([&] { window.RellenarTabla(row, nullptr); });
+    };
+
+    refill(0);
+    window.EscribirLayout();
+    std::vector<double> walks, refills, sortedWalks, sortedRefills;
+    double walked = 0;
+    for (int r = 0; r < kRepetitions; ++r) {
+        walks.push_back(milliseconds([&] { walked += walkAll(window.lib); }));
+        refills.push_back(refill(r));
+    }
+    table.ultraGrid1.SortBy(table.ultraDataSource1.RootBand().ColumnIndex("Distance"), false);
+    window.EscribirLayout();
+    for (int r = 0; r < kRepetitions; ++r) {
+        sortedWalks.push_back(milliseconds([&] { walked += walkAll(window.lib); }));
+        sortedRefills.push_back(refill(r));
+    }
+    benchmark::DoNotOptimize(walked);
+
+    std::vector<double> ratios, sortedRatios;
+    for (int r = 0; r < kRepetitions; ++r) {
+        ratios.push_back(refills[r] / walks[r]);
+        sortedRatios.push_back(sortedRefills[r] / sortedWalks[r]);
+    }
+    state.counters["window_walk_all_ms"] = median(walks);
+    state.counters["window_refill_ms"] = median(refills);
+    state.counters["ratio_window_refill"] = median(ratios);
+    state.counters["window_refill_sorted_ms"] = median(sortedRefills);
+    state.counters["ratio_window_refill_sorted"] = median(sortedRatios);
+
+    table.ultraDataSource1.Rows().SetCount(0);
+    window.lib.rutas.swap(library.rutas);
+    window.DestroyWindow();
 }
 
 void TrailTable(benchmark::State& state)
@@ -189,6 +245,7 @@ void TrailTable(benchmark::State& state)
         state.counters["paint_first_ms"] = median(startPaints);
         state.counters["paint_last_ms"] = median(endPaints);
         state.counters["ratio_paint"] = median(paintRatios);
+        measureWindowRefill(state, library);
         state.counters["peak_MB"] = peakMemoryMB();
     }
 }
