@@ -136,8 +136,8 @@ void CSendaroDlg::OnArchivoArchivonuevo()
     modificado = false;
     dft.ficheroRutas.clear();
     emptyGrid();
+    // The terrain model goes with the trails.
     lib.InicializarMemoria();
-    lib.mdt.InicializarTodaLaMemoria();
     PonerTituloSendaro();
     dft.fijarMDT = false;
     RellenarTabla(0, nullptr);
@@ -160,7 +160,7 @@ void CSendaroDlg::OnArchivoAbrirarchivo()
         return;
 
     emptyGrid();
-    lib.mdt.InicializarTodaLaMemoria();
+    // Reading empties the library first, and the terrain model with it.
     readTrailFile();
     // What is in memory now is what the file gives; a file that failed has lost its name with the report.
     modificado = false;
