@@ -285,6 +285,26 @@ TEST_F(MainWindow, OnTheSampleTrails)
     EXPECT_TRUE(window.grab().save(artefactPath("mainwindow/main-window.png")));
 }
 
+TEST_F(MainWindow, TheGridIsBoundToTheWindowsDataAndTakesTheStoredRowHeights)
+{
+    changeSettings([](CDefectoSendaro& settings) {
+        settings.altoFilaRuta = 33;
+        settings.altoFilaWayPoint = 44;
+    });
+    ASSERT_NO_FATAL_FAILURE(open());
+    const TableSendaro& table = *window.tablaRutas;
+    EXPECT_EQ(&window.control(IDC_TABLE_SENDARO), &table);
+    EXPECT_EQ(table.Papa, &window);
+    EXPECT_EQ(table.lib, &window.lib);
+    EXPECT_EQ(table.dft, &window.dft);
+    EXPECT_EQ(table.modificado, &window.modificado);
+    EXPECT_EQ(table.stringEstado, &window.stringEstado);
+    EXPECT_FALSE(table.inicializando);
+    const GridModel& rows = table.ultraDataSource1;
+    EXPECT_EQ(rows.RootBand().DefaultRowHeight, 33);
+    EXPECT_EQ(rows.RootBand().FindBand("wps")->DefaultRowHeight, 44);
+}
+
 TEST_F(MainWindow, ShowsATrailOpenIntoItsTrackPointsAndWayPointsWithAPhoto)
 {
     changeSettings([](CDefectoSendaro& settings) { settings.ficheroRutas = QString(SAMPLE_TRAILS); });
