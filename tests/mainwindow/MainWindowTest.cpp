@@ -311,7 +311,7 @@ TEST_F(MainWindow, ShowsATrailOpenIntoItsTrackPointsAndWayPointsWithAPhoto)
     ASSERT_NO_FATAL_FAILURE(open());
     window.resize(1500, 1150);
     // All the height to the grid.
-    window.dft.posicionDivision = 0;
+    window.barraDivision->ultraTrackBar1->setValue(0);
     window.RecalcularTamSegunDivBar();
     TableSendaro& table = *window.tablaRutas;
     ASSERT_EQ(table.ultraGrid1.ActiveRow(), table.TrailRow(0));
