@@ -1072,9 +1072,14 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 
 bool GridView::eventFilter(QObject* object, QEvent* event)
 {
-    if (object == editor_ && event->type() == QEvent::KeyPress && OnKeyDown &&
-        OnKeyDown(*static_cast<QKeyEvent*>(event)))
-        return true;
+    if (object == editor_ && event->type() == QEvent::KeyPress && OnKeyDown) {
+        if (OnKeyDown(*static_cast<QKeyEvent*>(event)))
+            return true;
+        // The handler ended the edit: the closed editor takes the key no more, nor does the grid, which
+        // would otherwise hear it again as a key of its own when the editor passes it on.
+        if (editor_ != object)
+            return true;
+    }
     return QAbstractItemView::eventFilter(object, event);
 }
 

@@ -157,7 +157,8 @@ public:
 
     // ---- Events.
     std::function<void(QMouseEvent&)> OnMouseDown;
-    /// Before the grid handles a key, also while a cell is being edited; true when the key was handled.
+    /// Before the grid handles a key, also while a cell is being edited; true when the key was handled. A key
+    /// that ends the edit in its handler reaches neither the editor nor the grid afterwards.
     std::function<bool(QKeyEvent&)> OnKeyDown;
     /// The release of any button on the cell it was pressed on.
     std::function<void(const GridCell&, Qt::MouseButton)> OnClickCell;

@@ -427,6 +427,32 @@ TEST_F(GridViewTest, CellsAreEditedWithTheirColumnsEditor)
     EXPECT_EQ(view.ActiveCell(), (GridCell{rootRow(1), 1}));
 }
 
+TEST_F(GridViewTest, AKeyThatEndsTheEditInItsHandlerGoesNoFurther)
+{
+    fill(3, 0, 0);
+    QStringList keys;
+    view.OnKeyDown = [&](QKeyEvent& key) {
+        keys << QString("%1%2").arg(key.text(), view.IsEditing() ? " editing" : "");
+        if (view.IsEditing() && key.key() == Qt::Key_Return) {
+            view.ExitEditMode(true);
+            view.ActivateCellBelow();
+        }
+        return false;
+    };
+    view.SetActiveCell({rootRow(0), 0});
+    view.setFocus();
+    ASSERT_TRUE(view.EnterEditMode());
+    auto* line = qobject_cast<QLineEdit*>(view.ActiveEditor());
+    ASSERT_TRUE(line);
+    line->setText("changed");
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys, QStringList({"\r editing"})) << "the editor passes on what it does not take";
+    EXPECT_EQ(provider.stored["Root:0:0"], "changed");
+    EXPECT_EQ(view.ActiveCell(), (GridCell{rootRow(1), 0}));
+    EXPECT_FALSE(view.IsEditing());
+}
+
 TEST_F(GridViewTest, AnExporterWalksEveryRowInDisplayOrder)
 {
     struct Walk : GridRowVisitor {
