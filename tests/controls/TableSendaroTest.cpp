@@ -1,8 +1,8 @@
-#include "controls/TableSendaro.h"
 #include "core/language/CFicheroIdioma.h"
 #include "core/language/ProgramTexts.h"
 #include "core/settings/CDefectoSendaro.h"
 #include "core/settings/CDirIni.h"
+#include "tests/controls/TableFixture.h"
 #include "tests/support/TestSupport.h"
 #include "trail/CLibreriaSendaro.h"
 
@@ -20,116 +20,13 @@ using testing::ElementsAre;
 
 namespace {
 
-struct Received : ControlEventReceiver {
-    void onControlEvent(unsigned message, int code, void* record) override
-    {
-        EXPECT_EQ(message, WM_TABLESENDARO);
-        EXPECT_EQ(record, nullptr);
-        codes.push_back(code);
-    }
-    std::vector<int> codes;
-};
-
 /// Dates as a British user sees them, whatever the machine's locale.
 struct BritishDates {
     BritishDates() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
     ~BritishDates() { QLocale::setDefault(QLocale::c()); }
 };
 
-/// Where a case of a table stands, for its failure message.
-std::string where(const GridRow& row, const char* key)
-{
-    return (row.IsValid() ? row.Band().Key().toStdString() + " " + std::to_string(row.Index()) : "no row") +
-           " " + key;
-}
-
-class TableSendaroTest : public testing::Test {
-protected:
-    TableSendaroTest()
-    {
-        TraducirTextosPrograma();
-        table.InitializeLayout();
-        table.Papa = &received;
-        table.lib = &lib;
-        table.dft = &dft;
-        table.modificado = &modificado;
-        table.stringEstado = &status;
-        table.resize(1200, 700);
-    }
-
-    /// A trail of `points` track points a minute apart along a line, 10 m apart, rising 2 m each.
-    _RUTA* addTrail(int points, int wayPoints = 0)
-    {
-        _RUTA* ruta = lib.IncluyeDato(lib.rutas);
-        ruta->huso = 30;
-        for (int i = 0; i < points; ++i) {
-            _TRACKPOINT* point = lib.IncluyeDato(ruta->trackPoints);
-            point->x = 440'000 + 10.0 * i;
-            point->y = 4'470'000;
-            point->latitud = 40.4 + 1e-4 * i;
-            point->longitud = -3.7;
-            point->zGPS = 600 + 2.0 * i;
-            point->fecha = u"3/5/2011";
-            point->hora = QString("10:%1:00").arg(i, 2, 10, QChar('0'));
-        }
-        for (int i = 0; i < wayPoints; ++i) {
-            _WAYPOINT* point = lib.IncluyeDato(ruta->wayPoints);
-            point->nombre = QString("Way point %1").arg(i + 1);
-            point->fecha = u"3/5/2011";
-            point->hora = u"9:05:07";
-            point->zGPS = 700;
-        }
-        return ruta;
-    }
-
-    void refill()
-    {
-        table.ultraGrid1.BeginUpdate();
-        table.FillRows();
-        table.ultraGrid1.EndUpdate();
-    }
-
-    GridModel& model() { return table.ultraDataSource1; }
-
-    QModelIndex index(const GridRow& row, const char* key)
-    {
-        const int column = row.Band().ColumnIndex(key);
-        EXPECT_GE(column, 0) << key;
-        return model().IndexOf(row, column);
-    }
-    QVariant value(const GridRow& row, const char* key) { return index(row, key).data(Qt::EditRole); }
-    QString text(const GridRow& row, const char* key) { return index(row, key).data().toString(); }
-    bool edit(const GridRow& row, const char* key, const QVariant& to)
-    {
-        return model().setData(index(row, key), to);
-    }
-
-    /// Opens the cell's editor as a user's double click would.
-    QWidget* openEditor(const GridRow& row, const char* key)
-    {
-        table.ultraGrid1.SetActiveCell({row, row.Band().ColumnIndex(key)});
-        EXPECT_TRUE(table.ultraGrid1.EnterEditMode()) << key;
-        return table.ultraGrid1.ActiveEditor();
-    }
-
-    QString thumbnail(const QString& name, QColor colour)
-    {
-        QImage picture(120, 80, QImage::Format_RGB32);
-        picture.fill(colour);
-        const QString path = folder.filePath("min/" + name + "_min.jpg");
-        QDir().mkpath(folder.filePath("min"));
-        EXPECT_TRUE(picture.save(path));
-        return path;
-    }
-
-    QTemporaryDir folder;
-    CLibreriaSendaro lib;
-    CDefectoSendaro dft;
-    bool modificado = false;
-    QString status;
-    Received received;
-    TableSendaro table;
-};
+using TableSendaroTest = TableFixture;
 
 TEST_F(TableSendaroTest, TheModelPassesTheModelTesterWhateverTheTrails)
 {
