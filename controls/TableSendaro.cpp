@@ -1,5 +1,7 @@
 #include "controls/TableSendaro.h"
 
+#include "controls/TableSendaroColumns.h"
+
 #include "core/language/LeeString.h"
 #include "core/language/ProgramTexts.h"
 #include "core/settings/CDefectoSendaro.h"
@@ -19,57 +21,6 @@ namespace {
 constexpr double kFeet = 3.2808;
 /// Thumbnails kept in memory; beyond this the kept ones are dropped and read again when shown.
 constexpr int kThumbnailsKept = 256;
-
-namespace rutas {
-enum Column {
-    Number,
-    User,
-    Name,
-    Description,
-    Difficulty,
-    Activity,
-    Location,
-    DateRecorded,
-    DateUploaded,
-    Url,
-    PhotosCount,
-    Photos,
-    Loop,
-    Distance,
-    ElevationMax,
-    ElevationMin,
-    Uphill,
-    Downhill,
-    Time,
-    TrackPointsNumber,
-    WayPointsNumber,
-    UtmZone,
-};
-}
-
-namespace tps {
-enum Column { Number, Latitude, Longitude, ElevationGps, UtmY, UtmX, UtmZ, Date, Time };
-}
-
-namespace wps {
-enum Column {
-    Number,
-    Pictograph,
-    Name,
-    Description,
-    PhotosCount,
-    Photos,
-    Latitude,
-    Longitude,
-    ElevationGps,
-    UtmY,
-    UtmX,
-    UtmZ,
-    Url,
-    Date,
-    Time,
-};
-}
 
 struct ColumnSpec {
     const char* key;
@@ -278,6 +229,7 @@ TableSendaro::TableSendaro(QWidget* parent)
       wayPoints_(rutas_.AddChildBand("Waypoints")), wps_(wayPoints_.AddChildBand("wps"))
 {
     buildBands();
+    bindEvents();
     ultraDataSource1.SetProvider(this);
     ultraGrid1.setModel(&ultraDataSource1);
     setLooks();
@@ -689,8 +641,7 @@ bool TableSendaro::CellDataUpdated(const GridRow& row, int column, const QVarian
             return false;
         point->zGPS = value.toDouble() / FeetFactor();
         stored();
-        if (Papa)
-            Papa->onControlEvent(WM_TABLESENDARO, TABLE_ELEVATION_EDITED, nullptr);
+        EnviarMensaje(TABLE_ELEVATION_EDITED);
         return true;
     }
     case Band::Wps: {

@@ -13,6 +13,10 @@
 
 class CDefectoSendaro;
 class CLibreriaSendaro;
+class QDragMoveEvent;
+class QDropEvent;
+class QKeyEvent;
+class QMouseEvent;
 struct _RUTA;
 struct _TRACKPOINT;
 struct _WAYPOINT;
@@ -27,6 +31,10 @@ struct TrailRowCache;
 /// position; the table relies on that. What it keeps to read quickly (the positions of a trail's points, a
 /// trail's statistics) is dropped when rows are added or removed under the trail, when a cell of the trail is
 /// refreshed, and at every refill.
+///
+/// The table tells its host what the user did through Papa, synchronously: keys that add, delete or close
+/// rows, the active row and the selection (which the table mirrors into the records' selection flags), clicks
+/// on photos and row selectors, and photos dropped from the file manager or moved from one row to another.
 class TableSendaro : public QWidget, private GridDataProvider {
 public:
     /// The bands by their keys: "Rutas", "TrackPoints", "tps", "Waypoints", "wps".
@@ -82,7 +90,54 @@ public:
     /// 3.2808 when the trail file shows lengths in feet, else 1.
     double FeetFactor() const;
 
+    // ---- The table exports (spreadsheet, PDF, XPS). Only marked trails are exported; `tipoExportacion`
+    // leaves out their track points (1) or their way points (2).
+
+    /// True when the row (`tipo` 0) or the column headers above it (`tipo` 1) are left out of an export.
+    /// Asked about the row of a marked trail, it tells the host which trail is being exported.
+    bool LimpiaExportacion(const GridRow& row, int tipo);
+    /// The exporters' events, for the spreadsheet and the document exporter alike: true cancels the row
+    /// (and hides it when asked at its initialisation), or the header cells of the collection whose first
+    /// row is `firstRow`.
+    bool ExportRowExporting(const GridRow& row) { return LimpiaExportacion(row, 0); }
+    bool ExportInitializeRow(const GridRow& row) { return LimpiaExportacion(row, 0); }
+    bool ExportHeaderCellExporting(const GridRow& firstRow) { return LimpiaExportacion(firstRow, 1); }
+    /// The grid's rows as ultraGrid1.WalkRows() gives them, through the three events above: an exporter that
+    /// walks the rows needs nothing else.
+    void WalkExportRows(GridRowVisitor& exporter);
+
 private:
+    // Grid events.
+    void ultraGrid1_MouseDown(const QMouseEvent& e);
+    bool ultraGrid1_KeyDown(QKeyEvent& e);
+    void ultraGrid1_ClickCell(const GridCell& cell);
+    void ultraGrid1_DoubleClickCell(const GridCell& cell);
+    void ultraGrid1_DoubleClickRow();
+    void ultraGrid1_AfterRowActivate();
+    void ultraGrid1_AfterSelectChange();
+    void ultraGrid1_AfterRowResize(const GridRow& row);
+    bool ultraGrid1_SelectionDrag();
+    void ultraGrid1_DragOver(QDragMoveEvent& e, const GridHit& hit);
+    void ultraGrid1_DragDrop(QDropEvent& e, const GridHit& hit);
+
+    void EnviarMensaje(int code, void* record = nullptr);
+    /// The trail, and the way point of a "wps" row, of a "Photos" cell; no trail for any other cell.
+    struct PhotoTarget {
+        _RUTA* ruta = nullptr;
+        _WAYPOINT* wayPoint = nullptr;
+        GridRow row;
+    };
+    PhotoTarget photoTargetOf(const GridCell& cell) const;
+    void dropFiles(const QStringList& files, const PhotoTarget& target);
+    void dropDraggedPhoto(const PhotoTarget& target);
+    /// Puts a photo into the target's first empty slot as its current photo, and shows it. A photo whose file
+    /// is not there is taken out again, leaving the first photo current. False when the photo was not added.
+    bool attachPhoto(const PhotoTarget& target, const QString& photo);
+    /// Shows the record's current photo and photo counts again after its photos changed.
+    void refreshPhotos(const PhotoTarget& target);
+    void bindEvents();
+    void markSelection(const std::vector<GridRow>& selected);
+
     QVariant CellDataRequested(const GridRow& row, int column) override;
     bool CellDataUpdated(const GridRow& row, int column, const QVariant& value) override;
     void RowCountChanged(GridRowCollection& rows) override;
