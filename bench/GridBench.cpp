@@ -11,6 +11,7 @@
 // The counters "*_ms" are wall-clock milliseconds of the last repetition; "ratio_*" are medians.
 
 #include "bench/PeakMemory.h"
+#include "bench/Timing.h"
 #include "controls/TableSendaro.h"
 #include "mainwindow/CSendaroDlg.h"
 #include "trail/CLibreriaSendaro.h"
@@ -30,19 +31,6 @@ constexpr int kPoints = 10'000;
 constexpr int kRepetitions = 7;
 constexpr int kScreenRows = 40;
 constexpr int kScreenReads = 50;
-
-double milliseconds(auto&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 void fill(CLibreriaSendaro& library)
 {

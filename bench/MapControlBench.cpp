@@ -5,6 +5,7 @@
 // median of the ratios of the pairs.
 
 #include "bench/PeakMemory.h"
+#include "bench/Timing.h"
 #include "controls/GMapSendaro.h"
 #include "core/settings/CDefectoSendaro.h"
 #include "tests/terrain/support/SampleTerrain.h"
@@ -25,21 +26,6 @@ constexpr int kTrails = 100;
 constexpr int kPointsPerTrail = 10'000;
 constexpr int kModelPoints = 1'000'000;
 constexpr double kEquidistance = 5.0;
-
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    const std::size_t half = values.size() / 2;
-    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
-
-template <class Work>
-double milliseconds(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Runs ours and the anchor in turn, the first of each pair alternating, and reports the medians. `prepare`
 /// runs untimed before each of ours, for work that changes what it works on.
