@@ -65,6 +65,9 @@ public:
     /// layout of the last table that had rows.
     void EscribirLayout();
 
+    /// Reads (`leer`) or writes the terrain-model file of `ruta`, in the model folder beside the trail file.
+    void FicheroMDT(bool leer, _RUTA* ruta);
+
     /// Saves the trail list into the trail file, asking for a name when there is none yet. False when the
     /// user cancels or the file could not be written (which is reported); the list then stays modified.
     bool ArchivoGrabarMientras();
