@@ -4,3 +4,15 @@
 #include "mainwindow/CSendaroDlg.h"
 
 void CSendaroDlg::FicheroMDT(bool, _RUTA*) {}
+void CSendaroDlg::OnFileDTMExportKMZCurvado() {}
+void CSendaroDlg::OnFileDTMExportKMZTriangulacion() {}
+void CSendaroDlg::OnFileDTMExportKMZPuntos() {}
+void CSendaroDlg::OnDTMView3DElevation() {}
+void CSendaroDlg::OnDTMViewCurves() {}
+void CSendaroDlg::OnDTMViewCurvesDirectors() {}
+void CSendaroDlg::OnDTMReCalculateDTM() {}
+void CSendaroDlg::OnDTMRecalculateContourLines() {}
+void CSendaroDlg::OnDTMCalculateLongitudinalProfile() {}
+void CSendaroDlg::OnDTMCalculateZTrail() {}
+void CSendaroDlg::OnDrawDTMCopyZMDTtoZGPS() {}
+void CSendaroDlg::OnDTMOptions() {}
