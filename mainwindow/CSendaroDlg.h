@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ControlEvents.h"
+#include "controls/TableSendaro.h"
 #include "core/base/CFechaHora.h"
 #include "core/base/LinkedList.h"
 #include "core/settings/CDefectoSendaro.h"
@@ -21,7 +22,6 @@ class CToolBarTrailsEditionDlg;
 class DivisionBar;
 class GMapSendaro;
 class StoredPlacement;
-class TableSendaro;
 class ToolBarSendaro;
 
 // The template of the main window and its controls.
@@ -64,6 +64,18 @@ public:
     /// Saves the grid's layout into `ficheroLayout`, unless the list is empty: the file then keeps the
     /// layout of the last table that had rows.
     void EscribirLayout();
+
+    // ---- The trails a command works on.
+
+    /// The band of the first selected grid row, which decides the kind of every selected row; None
+    /// without a selection.
+    TableSendaro::Band bandaPrimeraSeleccionada() const;
+    /// Marks `rutaActiva` and, when the first selected row is a trail row, the trail of every selected row.
+    void marcarRutasSeleccionadas();
+    /// More than one row is selected and the first is a trail row: several trails, so no single model file.
+    bool variasRutasSeleccionadas() const;
+    /// Clears `marcada` of every trail and, with `puntosTambien`, `marcado` of every point.
+    void desmarcarTodo(bool puntosTambien = false);
 
     /// Reads (`leer`) or writes the terrain-model file of `ruta`, in the model folder beside the trail file.
     void FicheroMDT(bool leer, _RUTA* ruta);

@@ -350,3 +350,42 @@ TEST_F(MainWindow, ShowsATrailOpenIntoItsTrackPointsAndWayPointsWithAPhoto)
 }
 
 } // namespace
+
+TEST_F(MainWindow, ACommandWorksOnTheActiveTrailAndTheSelectedTrailRows)
+{
+    changeSettings([](CDefectoSendaro& settings) { settings.ficheroRutas = QString(SAMPLE_TRAILS); });
+    ASSERT_NO_FATAL_FAILURE(open());
+    TableSendaro& table = *window.tablaRutas;
+    GridView& grid = table.ultraGrid1;
+    std::vector<_RUTA*> trails;
+    for (_RUTA& ruta : window.lib.rutas)
+        trails.push_back(&ruta);
+    ASSERT_EQ(trails.size(), 3u);
+    const auto marked = [&] {
+        std::vector<bool> flags;
+        for (const _RUTA* ruta : trails)
+            flags.push_back(ruta->marcada);
+        window.desmarcarTodo();
+        return flags;
+    };
+    window.rutaActiva = trails[1];
+
+    grid.ClearSelection();
+    window.marcarRutasSeleccionadas();
+    EXPECT_EQ(marked(), (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(window.variasRutasSeleccionadas());
+
+    grid.SelectRows({table.TrailRow(2), table.TrailRow(0)}, false);
+    EXPECT_EQ(window.bandaPrimeraSeleccionada(), TableSendaro::Band::Rutas);
+    window.marcarRutasSeleccionadas();
+    EXPECT_EQ(marked(), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(window.variasRutasSeleccionadas());
+
+    grid.Expand(table.TrailRow(0));
+    grid.Expand(table.TrackPointsRow(0));
+    grid.SelectRows({table.TrackPointRow(0, 1), table.TrailRow(2)}, false);
+    EXPECT_EQ(window.bandaPrimeraSeleccionada(), TableSendaro::Band::Tps);
+    window.marcarRutasSeleccionadas();
+    EXPECT_EQ(marked(), (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(window.variasRutasSeleccionadas());
+}
