@@ -167,7 +167,7 @@ bool ContourTracer::traceLine(const _TRIANGULOS& triangle, int level)
     line->cota = first.position[kZ];
     appendPoint(line->inicio, first.position);
     const int behind = face.neighbour[side];
-    const WalkEnd end = walk(start, behind, start, level, first, line->inicio);
+    const WalkEnd end = walk(start, side == Face::Middle, start, level, first, line->inicio);
     if (end != WalkEnd::Border)
         return end == WalkEnd::Closed;
     if (behind == kBorder) {
@@ -177,14 +177,16 @@ bool ContourTracer::traceLine(const _TRIANGULOS& triangle, int level)
 
     // An open line also runs the other way from its first point.
     line->inicio.reverse();
-    const bool consistent = walk(behind, start, start, level, first, line->inicio) != WalkEnd::Inconsistent;
+    const bool acrossMiddle = faces_[behind].neighbour[Face::Middle] == start;
+    const bool consistent =
+        walk(behind, acrossMiddle, start, level, first, line->inicio) != WalkEnd::Inconsistent;
     line->inicio.reverse();
     return consistent;
 }
 
-/// Enters `face` from its neighbour `from` and appends the exit point of each face until the border or the
-/// face `start` comes next.
-ContourTracer::WalkEnd ContourTracer::walk(int face, int from, int start, int level, Crossing entry,
+/// Enters `face` through the side opposite its middle corner or through the other side that the level
+/// crosses, and appends the exit point of each face until the border or the face `start` comes next.
+ContourTracer::WalkEnd ContourTracer::walk(int face, bool acrossMiddle, int start, int level, Crossing entry,
                                            LinkedList<_PUNTOS>& points)
 {
     // Two crossings of different edges are near each other only if each is near another side of its own
@@ -203,10 +205,12 @@ ContourTracer::WalkEnd ContourTracer::walk(int face, int from, int start, int le
 
         // Arithmetic instead of branches, which the terrain would make unpredictable.
         const int fromMiddle = level <= current.middleBand ? +1 : -1;
-        const int side = Face::Middle + fromMiddle * (current.neighbour[Face::Middle] == from);
+        const int side = Face::Middle + fromMiddle * acrossMiddle;
         const Crossing exit = crossingOf(current, side, level);
         appendPoint(points, exit.position);
-        from = std::exchange(face, current.neighbour[side]);
+        // The side is told by the neighbour it leads to, which only the border can share with another side.
+        const int from = std::exchange(face, current.neighbour[side]);
+        acrossMiddle = face != kBorder && faces_[face].neighbour[Face::Middle] == from;
 
         const double safeFraction = safeFractionOf(current);
         if (!entryRemembered && entry.endFraction < safeFraction)

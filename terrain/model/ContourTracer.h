@@ -56,7 +56,8 @@ private:
 
     int startSideOf(const _TRIANGULOS& triangle, int level) const;
     bool traceLine(const _TRIANGULOS& triangle, int level);
-    WalkEnd walk(int face, int from, int start, int level, Crossing entry, LinkedList<_PUNTOS>& points);
+    WalkEnd walk(int face, bool acrossMiddle, int start, int level, Crossing entry,
+                 LinkedList<_PUNTOS>& points);
     void reportInconsistency(int face, int level) const;
     void showCount(int face) const;
 

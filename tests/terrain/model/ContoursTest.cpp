@@ -71,6 +71,25 @@ std::map<double, Points> gdalContours(const Points& grid, int side, int equidist
     return vertices;
 }
 
+/// Traces both ways and checks that the fast tracer gives the plain one's lines, none with a point twice in
+/// a row unless `mayRepeat`.
+testing::AssertionResult tracesAsThePlainAlgorithm(const Points& points, double equidistance,
+                                                   bool mayRepeat = false)
+{
+    CVoronoi model, expected;
+    if (!triangulate(model, points) || !triangulate(expected, points))
+        return testing::AssertionFailure() << "not triangulated";
+    if (!model.CalcularCurvasDeNivel2(equidistance, nullptr))
+        return testing::AssertionFailure() << "not traced";
+    plain::traceContours(expected, equidistance);
+    for (const _CURVASNIVEL& line : model.curvasNivel) {
+        const Points positions = positionsOf(line.inicio);
+        if (!mayRepeat && std::ranges::adjacent_find(positions) != positions.end())
+            return testing::AssertionFailure() << "a line at " << line.cota << " repeats a point";
+    }
+    return sameContours(model, expected);
+}
+
 } // namespace
 
 TEST(Contours, LevelsOfOneTriangle)
@@ -163,20 +182,56 @@ TEST(Contours, AreThoseOfThePlainAlgorithm)
         const char* what;
         Points points;
         double equidistance;
+        bool mayRepeat = false;
     } cases[] = {
         {"hills", tileGrid(50, 50), 5},
         {"scattered hills", uniformPoints(2000), 7.3},
         {"gentle steps", roughened(tileGrid(20, 20), 1), 0.5},
         {"cliffs", roughened(tileGrid(30, 30), 100), 100},
         {"scattered cliffs", roughened(uniformPoints(1000), 100), 100},
-        {"cliffs with slivers", roughened(squareGrid(30, 30, {400'000, 4'400'000}, 2), 5), 5},
+        // The west column of a square grid differs in X by multiples of 1e-10, so its border triangles have
+        // no area. Where the slope runs along the column both crossings of such a triangle are one point.
+        {"cliffs with slivers", roughened(squareGrid(30, 30, {400'000, 4'400'000}, 2), 5), 5, true},
     };
-    for (const auto& c : cases) {
-        CVoronoi model, expected;
-        ASSERT_TRUE(triangulate(model, c.points) && triangulate(expected, c.points));
-        ASSERT_TRUE(model.CalcularCurvasDeNivel2(c.equidistance, nullptr));
-        plain::traceContours(expected, c.equidistance);
-        EXPECT_TRUE(sameContours(model, expected)) << c.what;
+    for (const auto& c : cases)
+        EXPECT_TRUE(tracesAsThePlainAlgorithm(c.points, c.equidistance, c.mayRepeat)) << c.what;
+}
+
+TEST(Contours, ALineThatStartsOnTheBorderCrossesToTheOtherBorderSide)
+{
+    // Each order of three elevations puts the start on another side, beside or opposite the middle corner.
+    const Point3 corners[] = {{10, 10, 0}, {40, 12, 0}, {22, 35, 0}};
+    std::array<double, 3> heights{3, 13, 27};
+    do {
+        Points points(std::begin(corners), std::end(corners));
+        for (int i = 0; i < 3; ++i)
+            points[i][kZ] = heights[i];
+        EXPECT_TRUE(tracesAsThePlainAlgorithm(points, 10))
+            << heights[0] << ' ' << heights[1] << ' ' << heights[2];
+
+        CVoronoi model;
+        ASSERT_TRUE(triangulate(model, points) && model.CalcularCurvasDeNivel2(10, nullptr));
+        ASSERT_EQ(model.curvasNivel.size(), 2);
+        for (const _CURVASNIVEL& line : model.curvasNivel)
+            EXPECT_EQ(line.inicio.size(), 2) << line.cota;
+    } while (std::ranges::next_permutation(heights).found);
+}
+
+TEST(Contours, SmallRandomModelsAreThoseOfThePlainAlgorithm)
+{
+    std::mt19937 random(11);
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    for (int model = 0; model < 3000; ++model) {
+        Points points(3 + model % 6);
+        for (auto& [x, y, z] : points) {
+            x = uniform(1000, 1100);
+            y = uniform(2000, 2100);
+            // Every third elevation lies on a level.
+            z = random() % 3 == 0 ? 10.0 * int(random() % 5) : uniform(0, 45);
+        }
+        EXPECT_TRUE(tracesAsThePlainAlgorithm(points, 10)) << "model " << model;
     }
 }
 
