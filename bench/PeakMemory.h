@@ -5,3 +5,6 @@ void resetPeakMemory();
 
 /// The largest resident size of this process since resetPeakMemory(), in megabytes.
 double peakMemoryMB();
+
+/// The present resident size of this process, in megabytes.
+double residentMemoryMB();

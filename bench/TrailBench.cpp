@@ -1,9 +1,11 @@
 // The trail library and its files at sizes far beyond a day's walk.
 
+#include "bench/MachineContext.h"
 #include "bench/PeakMemory.h"
 #include "bench/RawDisk.h"
 #include "trail/CLibreriaSendaro.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +16,8 @@
 namespace {
 
 using benchmark::State;
+
+const bool kDescribed = describeMachine();
 
 constexpr int kTrails = 100;
 constexpr int kPointsPerTrail = 10'000;
@@ -135,6 +139,71 @@ void ReadRawBytes(State& state)
     readFromDisk(state, readRaw);
 }
 
+template <class Step>
+double wallMilliseconds(State& state, const char* name, Step step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    require(step(), state);
+    return state.counters[name] = double(timer.nsecsElapsed()) / 1e6;
+}
+
+/// The file against the same bytes moved to and from the disk with no work on them, in alternating order,
+/// five times; each read starts with the file dropped from the page cache. The median row holds the figures.
+void TrailFileAgainstDisk(State& state)
+{
+    static int repetition = 0;
+    const bool ownFirst = repetition++ % 2 == 0;
+    static const auto library = [] {
+        auto filled = std::make_unique<CLibreriaSendaro>();
+        fillLibrary(*filled);
+        return filled;
+    }();
+    const QString path = scratchPath("paired.trl");
+    const QString rawPath = scratchPath("paired.raw");
+    const auto inTurn = [&](auto own, auto raw) {
+        if (ownFirst) {
+            own();
+            raw();
+        } else {
+            raw();
+            own();
+        }
+    };
+    for (auto _ : state) {
+        if (!QFile::exists(path))
+            library->EscribirFicheroRutas(path);
+        double write = 0.0;
+        double rawWrite = 0.0;
+        inTurn(
+            [&] {
+                write = wallMilliseconds(state, "write", [&] { return library->EscribirFicheroRutas(path); });
+            },
+            [&] {
+                QFile file(path);
+                const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                rawWrite = wallMilliseconds(state, "raw_write", [&] { return writeRaw(rawPath, bytes); });
+            });
+        QFile::remove(rawPath);
+
+        double read = 0.0;
+        double rawRead = 0.0;
+        inTurn(
+            [&] {
+                CLibreriaSendaro copy;
+                dropFromCache(path);
+                read = wallMilliseconds(state, "read", [&] { return copy.LeerFicheroRutas(path); });
+            },
+            [&] {
+                dropFromCache(path);
+                rawRead = wallMilliseconds(state, "raw_read", [&] { return readRaw(path); });
+            });
+        state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
+        state.counters["ratio_write_speed"] = rawWrite / write;
+        state.counters["ratio_read_speed"] = rawRead / read;
+    }
+}
+
 void ImportGpx(State& state)
 {
     const QString path = gpxFile();
@@ -175,6 +244,7 @@ void wallClock(benchmark::internal::Benchmark* run)
 
 } // namespace
 
+BENCHMARK(TrailFileAgainstDisk)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true)->Apply(wallClock);
 BENCHMARK(CreateTrail)->Arg(100'000)->Arg(1'000'000)->Apply(wallClock);
 BENCHMARK(WriteTrailFile)->Apply(wallClock);
 BENCHMARK(WriteRawBytes)->Apply(wallClock);

@@ -4,6 +4,7 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Exact_rational.h>
 #include <CGAL/Simple_cartesian.h>
+#include <CGAL/version.h>
 
 #include <map>
 
@@ -52,6 +53,21 @@ std::vector<CgalDelaunay::Edge> CgalDelaunay::edges() const
     }
     std::ranges::sort(result);
     return result;
+}
+
+std::string CgalDelaunay::buildDescription()
+{
+#ifdef NDEBUG
+    constexpr const char* kAssertions = "NDEBUG";
+#else
+    constexpr const char* kAssertions = "with assertions";
+#endif
+#ifdef __OPTIMIZE__
+    constexpr const char* kOptimised = "optimised";
+#else
+    constexpr const char* kOptimised = "not optimised";
+#endif
+    return std::string("CGAL ") + CGAL_VERSION_STR + ", " + kAssertions + ", " + kOptimised;
 }
 
 int CgalDelaunay::orientation(const Point3& a, const Point3& b, const Point3& c)

@@ -3,6 +3,7 @@
 #include "core/geometry/Point3.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
 
     /// Pairs of positions in `points`, the smaller first, sorted.
     std::vector<Edge> edges() const;
+
+    /// The CGAL version and whether its assertions were compiled out, as a benchmark should print them.
+    static std::string buildDescription();
 
     /// Exact: the sign of the turn from a over b to c, positive to the left.
     static int orientation(const Point3& a, const Point3& b, const Point3& c);

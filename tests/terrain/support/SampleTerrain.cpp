@@ -47,6 +47,18 @@ Points tileGrid(int columns, int rows, double west, double south)
     return points;
 }
 
+Points tileGridByRows(int columns, int rows)
+{
+    const Points byColumns = tileGrid(columns, rows);
+    Points byRows;
+    byRows.reserve(byColumns.size());
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            byRows.push_back(byColumns[std::size_t(column) * rows + row]);
+    }
+    return byRows;
+}
+
 Points squareGrid(int columns, int rows, const Point3& origin, double spacing, const Surface& surface)
 {
     Points points;

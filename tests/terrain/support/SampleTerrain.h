@@ -19,6 +19,10 @@ Points uniformPoints(int count, unsigned seed = 1);
 /// Samples 3 arc-seconds apart from a south-west corner, column by column, in UTM zone 30, on hills().
 Points tileGrid(int columns, int rows, double west = -4.5, double south = 40.0);
 
+/// The same samples row after row from the south, each row from the west, as a loader that walks the rows
+/// hands them over: not in X order.
+Points tileGridByRows(int columns, int rows);
+
 /// An exactly square grid: every cell lies on a circle and every column shares its X.
 Points squareGrid(int columns, int rows, const Point3& origin, double spacing,
                   const Surface& surface = hills);
