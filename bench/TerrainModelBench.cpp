@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <map>
@@ -153,6 +154,8 @@ void scaling(benchmark::State& state)
         state.counters["mesh_4M"] = four;
         state.counters["ratio_4M_to_1M"] = four / one;
     }
+    // The stages of the two sizes ran under the same names.
+    std::erase_if(state.counters, [](const auto& counter) { return std::isdigit(counter.first[0]); });
 }
 
 /// A winding trail of 10,000 points across the whole model, and 100 positions beside its hull.

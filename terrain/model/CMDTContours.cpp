@@ -37,11 +37,21 @@ try {
     steps.addStep("Proceso de creación de las curvas de nivel:\n     Preparando la triangulación...");
     curvasNivel.clear();
 
-    ContourTracer tracer(*this, eq, steps);
-    if (!tracer.prepare(interpolacion))
-        return false;
-    steps.addStep("\n     Calculando curvas de nivel...");
-    if (!tracer.trace())
+    TracedLines traced;
+    bool done = false;
+    try {
+        ContourTracer tracer(*this, eq, steps, traced);
+        if (!tracer.prepare(interpolacion))
+            return false;
+        steps.addStep("\n     Calculando curvas de nivel...");
+        done = tracer.trace();
+    } catch (const std::bad_alloc&) {
+        // The lines traced so far stay, as far as memory allows.
+        traced.moveInto(curvasNivel);
+        throw;
+    }
+    traced.moveInto(curvasNivel);
+    if (!done)
         return false;
 
     if (!curvasNivel.empty() && !Ordenar(curvasNivel))

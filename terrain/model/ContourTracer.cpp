@@ -15,15 +15,11 @@ constexpr double kOnLevel = 1e-7;
 /// Keeps a level plus a count of crossings within an int.
 constexpr int kLargestNumber = 1'000'000'000;
 
-void appendPoint(LinkedList<_PUNTOS>& points, const Point3& position)
-{
-    points.append(std::make_unique_for_overwrite<_PUNTOS>())->punto = position;
-}
-
 } // namespace
 
-ContourTracer::ContourTracer(CMDTVar& model, double equidistance, const StepProgress& progress)
-    : model_(model), equidistance_(equidistance), progress_(progress), points_(model.puntos),
+ContourTracer::ContourTracer(CMDTVar& model, double equidistance, const StepProgress& progress,
+                             TracedLines& lines)
+    : model_(model), equidistance_(equidistance), progress_(progress), lines_(lines), points_(model.puntos),
       crowded_(kSamePoint)
 {
 }
@@ -163,11 +159,10 @@ bool ContourTracer::traceLine(const _TRIANGULOS& triangle, int level)
     if (crowded_.hasPointNear(first.position))
         return true;
 
-    _CURVASNIVEL* const line = model_.curvasNivel.append(std::make_unique<_CURVASNIVEL>());
-    line->cota = first.position[kZ];
-    appendPoint(line->inicio, first.position);
+    lines_.startLine(first.position[kZ]);
+    lines_.add(first.position);
     const int behind = face.neighbour[side];
-    const WalkEnd end = walk(start, side == Face::Middle, start, level, first, line->inicio);
+    const WalkEnd end = walk(start, side == Face::Middle, start, level, first);
     if (end != WalkEnd::Border)
         return end == WalkEnd::Closed;
     if (behind == kBorder) {
@@ -176,18 +171,16 @@ bool ContourTracer::traceLine(const _TRIANGULOS& triangle, int level)
     }
 
     // An open line also runs the other way from its first point.
-    line->inicio.reverse();
+    lines_.reverseLine();
     const bool acrossMiddle = faces_[behind].neighbour[Face::Middle] == start;
-    const bool consistent =
-        walk(behind, acrossMiddle, start, level, first, line->inicio) != WalkEnd::Inconsistent;
-    line->inicio.reverse();
+    const bool consistent = walk(behind, acrossMiddle, start, level, first) != WalkEnd::Inconsistent;
+    lines_.reverseLine();
     return consistent;
 }
 
 /// Enters `face` through the side opposite its middle corner or through the other side that the level
 /// crosses, and appends the exit point of each face until the border or the face `start` comes next.
-ContourTracer::WalkEnd ContourTracer::walk(int face, bool acrossMiddle, int start, int level, Crossing entry,
-                                           LinkedList<_PUNTOS>& points)
+ContourTracer::WalkEnd ContourTracer::walk(int face, bool acrossMiddle, int start, int level, Crossing entry)
 {
     // Two crossings of different edges are near each other only if each is near another side of its own
     // triangles, or on the border. Only those few points are remembered.
@@ -207,7 +200,7 @@ ContourTracer::WalkEnd ContourTracer::walk(int face, bool acrossMiddle, int star
         const int fromMiddle = level <= current.middleBand ? +1 : -1;
         const int side = Face::Middle + fromMiddle * acrossMiddle;
         const Crossing exit = crossingOf(current, side, level);
-        appendPoint(points, exit.position);
+        lines_.add(exit.position);
         // The side is told by the neighbour it leads to, which only the border can share with another side.
         const int from = std::exchange(face, current.neighbour[side]);
         acrossMiddle = face != kBorder && faces_[face].neighbour[Face::Middle] == from;

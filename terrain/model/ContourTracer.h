@@ -4,19 +4,21 @@
 #include "terrain/model/PlanPointSet.h"
 #include "terrain/model/PointIndex.h"
 #include "terrain/model/StepProgress.h"
+#include "terrain/model/TracedLines.h"
 
 /// Follows each level of a model from triangle to triangle. It works on a compact copy of the mesh, which is
 /// faster to walk than the records and leaves their elevations alone. Levels are known by their number: level
 /// k lies at k times the equidistance.
 class ContourTracer {
 public:
-    ContourTracer(CMDTVar& model, double equidistance, const StepProgress& progress);
+    /// The lines go to `lines`, which outlives the tracer and its memory.
+    ContourTracer(CMDTVar& model, double equidistance, const StepProgress& progress, TracedLines& lines);
 
     /// Copies the mesh, with the points that lie on a level marked and moved by `offset`. False when the
     /// levels cannot be numbered. Throws std::bad_alloc.
     bool prepare(double offset);
 
-    /// Appends the lines in the order of their first triangles. False, with a report on the command line,
+    /// Adds the lines in the order of their first triangles. False, with a report on the command line,
     /// when the neighbour links are inconsistent. Throws std::bad_alloc.
     bool trace();
 
@@ -56,14 +58,14 @@ private:
 
     int startSideOf(const _TRIANGULOS& triangle, int level) const;
     bool traceLine(const _TRIANGULOS& triangle, int level);
-    WalkEnd walk(int face, bool acrossMiddle, int start, int level, Crossing entry,
-                 LinkedList<_PUNTOS>& points);
+    WalkEnd walk(int face, bool acrossMiddle, int start, int level, Crossing entry);
     void reportInconsistency(int face, int level) const;
     void showCount(int face) const;
 
     CMDTVar& model_;
     double equidistance_;
     const StepProgress& progress_;
+    TracedLines& lines_;
     PointIndex points_;
     WorkArray<Vertex> vertices_;
     WorkArray<Face> faces_;
