@@ -97,6 +97,11 @@ void modelFile(benchmark::State& state)
                 rawRead = wallMilliseconds(state, "raw_read", [&] { return readRaw(path); });
             });
         state.counters["read_peak_MB_added"] = peak;
+        {
+            // The same read from the page cache: the work on the bytes alone.
+            CMDT copy;
+            wallMilliseconds(state, "read_cached", [&] { return copy.LeerArchivoMDT(path, nullptr); });
+        }
         state.counters["ratio_write_speed"] = rawWrite / write;
         state.counters["ratio_read_speed"] = rawRead / read;
     }

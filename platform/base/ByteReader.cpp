@@ -1,7 +1,29 @@
 #include "platform/base/ByteReader.h"
 
+#include <QFileDevice>
+
+#include <fcntl.h>
+
 namespace {
-constexpr std::size_t kBufferSize = 256 * 1024;
+
+constexpr std::size_t kBufferSize = 1 << 20;
+
+/// How far ahead of the reader the disk is asked to read. The kernel's own read-ahead is a fraction of a
+/// megabyte, so a reader that works on what it reads would otherwise wait for the disk at every refill.
+constexpr qint64 kReadAhead = qint64{32} << 20;
+
+} // namespace
+
+void ByteReader::askForWhatFollows()
+{
+    const auto* const file = qobject_cast<const QFileDevice*>(&device_);
+    const int handle = file ? file->handle() : -1;
+    const qint64 position = device_.pos();
+    if (handle < 0 || position + kReadAhead / 2 < askedUpTo_)
+        return;
+    const qint64 from = std::max(position, askedUpTo_);
+    askedUpTo_ = position + kReadAhead;
+    posix_fadvise(handle, from, askedUpTo_ - from, POSIX_FADV_WILLNEED);
 }
 
 qint64 ByteReader::remaining() const
@@ -15,6 +37,7 @@ bool ByteReader::refill(std::size_t wanted)
     end_ -= next_;
     std::memmove(buffer_.data(), buffer_.data() + next_, end_);
     next_ = 0;
+    askForWhatFollows();
     while (end_ < wanted) {
         const qint64 count = device_.read(reinterpret_cast<char*>(buffer_.data() + end_),
                                           static_cast<qint64>(buffer_.size() - end_));

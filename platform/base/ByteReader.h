@@ -27,9 +27,11 @@ public:
 
 private:
     bool refill(std::size_t wanted);
+    void askForWhatFollows();
 
     QIODevice& device_;
     std::vector<std::byte> buffer_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;
+    qint64 askedUpTo_ = 0; ///< The end of the part of a file that the disk has been asked to read.
 };
