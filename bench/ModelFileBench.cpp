@@ -1,6 +1,8 @@
 // The ".mdt" file of a million-point model with its contour lines, against moving the same bytes to and from
 // the disk with no work on them. Each repetition writes and reads both ways, in alternating order, and every
-// read starts with the file dropped from the page cache. These are wall times.
+// read starts with the file dropped from the page cache. A read into an empty model takes all its memory
+// new; a read that replaces the model in use, as when the active trail changes, reuses the old model's.
+// These are wall times.
 
 #include "bench/MachineContext.h"
 #include "bench/PeakMemory.h"
@@ -97,6 +99,14 @@ void modelFile(benchmark::State& state)
                 rawRead = wallMilliseconds(state, "raw_read", [&] { return readRaw(path); });
             });
         state.counters["read_peak_MB_added"] = peak;
+        {
+            // Into a model that holds the last one read, as when the active trail changes.
+            static CMDT inUse;
+            dropFromCache(path);
+            const double replacing = wallMilliseconds(state, "read_replacing",
+                                                      [&] { return inUse.LeerArchivoMDT(path, nullptr); });
+            state.counters["ratio_read_speed_replacing"] = rawRead / replacing;
+        }
         {
             // The same read from the page cache: the work on the bytes alone.
             CMDT copy;

@@ -1,11 +1,11 @@
 // The ".trl" file: version, header, then the trails behind their count. Each trail is followed by its track
 // points and its way points, each list behind its own count.
 
-#include "trail/CLibreriaSendaro.h"
-#include "trail/TrailLayout.h"
 #include "platform/arx/CommandLine.h"
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"
+#include "trail/CLibreriaSendaro.h"
+#include "trail/TrailLayout.h"
 
 #include <QFile>
 
@@ -47,6 +47,8 @@ TrailFileStatus readLibrary(const QString& path, CLibreriaSendaro& library)
 {
     if (path.isEmpty())
         return TrailFileStatus::NoPath;
+    // The trails in memory are usually replaced by about as many.
+    const RecordArena::Reuse reuse;
     library.InicializarMemoria();
 
     QFile file(path);

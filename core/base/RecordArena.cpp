@@ -13,16 +13,30 @@ RecordArena::Closer::~Closer()
         retire(block);
 }
 
+RecordArena::Reuse::~Reuse()
+{
+    if (--reusers_ > 0)
+        return;
+    while (spares_)
+        freeHugePages(std::exchange(spares_, spares_->nextSpare), kHugePageSize);
+}
+
 void RecordArena::startBlock()
 {
-    current_ = new (allocateHugePages(kHugePageSize)) Block;
+    void* const memory =
+        spares_ ? std::exchange(spares_, spares_->nextSpare) : allocateHugePages(kHugePageSize);
+    current_ = new (memory) Block;
     used_ = sizeof(Block);
 }
 
 void RecordArena::retire(Block* block) noexcept
 {
-    if (block == current_)
+    if (block == current_) {
         used_ = sizeof(Block);
-    else
+    } else if (reusers_ > 0) {
+        block->nextSpare = spares_;
+        spares_ = block;
+    } else {
         freeHugePages(block, kHugePageSize);
+    }
 }

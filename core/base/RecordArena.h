@@ -12,6 +12,17 @@ class RecordArena {
 public:
     static constexpr std::size_t kAlignment = 8;
 
+    /// While one lives, blocks that empty are kept for the records that follow instead of going back to the
+    /// system: an operation that replaces many records by as many new ones then takes no new memory, which
+    /// the system would have to clear first. Whatever is left over goes back when the last one ends.
+    class Reuse {
+    public:
+        Reuse() { ++reusers_; }
+        ~Reuse();
+        Reuse(const Reuse&) = delete;
+        Reuse& operator=(const Reuse&) = delete;
+    };
+
     /// `size` is a small multiple of kAlignment. Throws std::bad_alloc.
     static void* allocate(std::size_t size)
     {
@@ -33,6 +44,7 @@ private:
     /// The start of a block; its records follow.
     struct alignas(kAlignment) Block {
         std::size_t records = 0;
+        Block* nextSpare = nullptr;
     };
 
     /// Lets go of the current block when the module is unloaded.
@@ -44,6 +56,8 @@ private:
     static void retire(Block* block) noexcept;
 
     static inline Block* current_ = nullptr;
+    static inline Block* spares_ = nullptr; ///< Empty blocks kept for reuse, chained.
+    static inline int reusers_ = 0;
     static inline std::size_t used_ = kHugePageSize;
     static Closer closer_;
 };

@@ -35,6 +35,7 @@ try {
     QString text;
     const StepProgress steps(progress, text);
     steps.addStep("Proceso de creación de las curvas de nivel:\n     Preparando la triangulación...");
+    const RecordArena::Reuse reuse;
     curvasNivel.clear();
 
     TracedLines traced;

@@ -220,6 +220,8 @@ bool CMDT::LeerArchivoMDT(const QString& path, Progress* progress)
         return false;
     }
 
+    // The model in use is usually replaced by one of about its size.
+    const RecordArena::Reuse reuse;
     InicializarTodaLaMemoria();
     try {
         ModelReader(in, *this, progress).readModel(version);

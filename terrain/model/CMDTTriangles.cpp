@@ -100,6 +100,7 @@ bool CMDT::RellenarTRIANGULOS(Progress* progress, QString& texto)
         acutPrintf("\nError %d", code);
         return false;
     };
+    const RecordArena::Reuse reuse;
     triangulos.clear();
     widestTriangle_.reset();
     try {

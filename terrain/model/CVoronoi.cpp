@@ -75,6 +75,8 @@ bool hasPosition(const _PUNTOS* point)
 
 int CVoronoi::EmpezarVoronoi()
 try {
+    // The points that the X order leaves behind make room for the edges.
+    const RecordArena::Reuse reuse;
     lineas.clear();
     triangulos.clear();
     MaximosCoordenadas(&puntos);
