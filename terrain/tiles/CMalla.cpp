@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <fcntl.h>
 #include <new>
 
 namespace {
@@ -61,7 +62,11 @@ private:
     Result fetchMissingTiles();
     Result fetchTile(TileSquare square);
     Result readTile(TileSquare square, const QString& path, const QString& shownAs);
-    void fill(_MGRID& patch);
+    bool fill(_MGRID& patch, QFile& file);
+    qint64 bandBytes() const { return qint64{2} * std::min(kBandRows, loader_.nfilas) * loader_.ncolumnas; }
+
+    /// Rows read at a time: their samples for all columns fit the processor's cache.
+    static constexpr int kBandRows = 128;
 
     CMalla& loader_;
     const _DEFECTODATOSTOPOGRAFICOS& request_;
@@ -82,7 +87,7 @@ CMalla::Result CMalla::Load::run()
         return NoWorkingFolder;
 
     progress_.startLocalPass(folder_);
-    buffer_ = makeLargeArray<char>(std::size_t(tileBytes_));
+    buffer_ = makeLargeArray<char>(std::size_t(bandBytes()));
     if (!buffer_)
         return NoMemoryForBuffer;
     const Result result = readLocalTiles();
@@ -177,22 +182,33 @@ CMalla::Result CMalla::Load::readTile(TileSquare square, const QString& path, co
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return CannotOpenTile;
-    if (file.read(buffer_.get(), tileBytes_) != tileBytes_)
+    if (file.size() < tileBytes_)
         return TileTooShort;
-
-    fill(*patch);
+    if (!fill(*patch, file))
+        return TileTooShort;
     loader_.parches_.append(std::move(patch));
     return Done;
 }
 
-void CMalla::Load::fill(_MGRID& patch)
+/// Band after band of rows, so that the disk reads the next while the samples of one are taken, and no copy
+/// of the whole file is made.
+bool CMalla::Load::fill(_MGRID& patch, QFile& file)
 {
-    const TileImage tile{buffer_.get(), loader_.nfilas, loader_.ncolumnas};
-    for (int column = 0; column < patch.ncolumnas; ++column) {
-        fillColumn(patch, tile, column);
-        progress_.samplesTaken(std::int64_t{column + 1} * patch.nfilas);
+    posix_fadvise(file.handle(), 0, tileBytes_, POSIX_FADV_WILLNEED);
+    const qint64 rowBytes = qint64{2} * loader_.ncolumnas;
+    for (int first = 0; first < loader_.nfilas; first += kBandRows) {
+        const int count = std::min(kBandRows, loader_.nfilas - first);
+        if (file.read(buffer_.get(), count * rowBytes) != count * rowBytes)
+            return false;
+        fillFromRows(patch, {buffer_.get(), first, count, loader_.nfilas, loader_.ncolumnas});
+        // The patch takes the rows that lie a multiple of its step north of the southern one.
+        const int done = first + count;
+        const int offset = (loader_.nfilas - 1) % patch.paso;
+        const std::int64_t rowsTaken = done > offset ? (done - 1 - offset) / patch.paso + 1 : 0;
+        progress_.samplesTaken(rowsTaken * patch.ncolumnas);
     }
     progress_.tileDone(patch.sampleCount());
+    return true;
 }
 
 CMalla::CMalla(int _formato, bool _Geograficas, int _Elipsoide, double _Intervalo, int _nfilas,

@@ -2,16 +2,29 @@
 
 #include <QtEndian>
 
-void fillColumn(_MGRID& patch, const TileImage& tile, int column)
+void fillFromRows(_MGRID& patch, const TileRows& rows)
 {
     constexpr std::ptrdiff_t sampleBytes = sizeof(std::int16_t);
-    const std::ptrdiff_t rowBytes = tile.columns * sampleBytes;
-    const std::ptrdiff_t northward = -rowBytes * patch.paso;
-    const std::ptrdiff_t rows = patch.nfilas;
-    const char* const in = tile.bytes + (tile.rows - 1) * rowBytes + column * sampleBytes * patch.paso;
-    _MPUNTO* const out = patch.puntos.get() + column * rows;
+    const std::ptrdiff_t rowBytes = rows.columns * sampleBytes;
+    const int step = patch.paso;
 
-    // A column takes one cache line from each row, and the next 31 columns find theirs still in the cache.
-    for (std::ptrdiff_t j = 0; j < rows; ++j)
-        out[j] = {static_cast<float>(qFromBigEndian<std::int16_t>(in + j * northward)), 0};
+    // The patch takes every step-th row counted from the south; here the taken ones from north to south.
+    const int southFirst = rows.tileRows - 1 - rows.first;
+    const int firstTaken = rows.first + southFirst % step;
+    const int end = rows.first + rows.count;
+    if (firstTaken >= end)
+        return;
+    const std::ptrdiff_t northmost = (rows.tileRows - 1 - firstTaken) / step;
+    const std::ptrdiff_t taken = (end - 1 - firstTaken) / step + 1;
+    const char* const in = rows.bytes + std::ptrdiff_t{firstTaken - rows.first} * rowBytes;
+    const std::ptrdiff_t southward = rowBytes * step;
+
+    // A column takes one cache line from each row, and the next 31 columns find theirs still in the cache,
+    // as the rows are few enough to stay there.
+    for (std::ptrdiff_t column = 0; column < patch.ncolumnas; ++column) {
+        const char* const top = in + column * sampleBytes * step;
+        _MPUNTO* const out = patch.puntos.get() + column * patch.nfilas + northmost;
+        for (std::ptrdiff_t k = 0; k < taken; ++k)
+            out[-k] = {static_cast<float>(qFromBigEndian<std::int16_t>(top + k * southward)), 0};
+    }
 }

@@ -30,12 +30,15 @@ struct _MGRID : ListLinks<_MGRID> {
     std::int64_t sampleCount() const { return std::int64_t{nfilas} * ncolumnas; }
 };
 
-/// The content of a ".hgt" file: big-endian 16-bit heights, row after row from the north, each from the west.
-struct TileImage {
-    const char* bytes;
-    int rows;
+/// Consecutive rows of a ".hgt" file: big-endian 16-bit heights, row after row from the north, each from the
+/// west.
+struct TileRows {
+    const char* bytes; ///< Of row `first`.
+    int first;
+    int count;
+    int tileRows; ///< In the whole file.
     int columns;
 };
 
-/// Fills one column of a patch from its tile.
-void fillColumn(_MGRID& patch, const TileImage& tile, int column);
+/// Fills the samples of a patch that lie in some rows of its tile.
+void fillFromRows(_MGRID& patch, const TileRows& rows);
