@@ -198,6 +198,11 @@ void TrailFileAgainstDisk(State& state)
                 dropFromCache(path);
                 rawRead = wallMilliseconds(state, "raw_read", [&] { return readRaw(path); });
             });
+        {
+            // From the page cache: the work on the bytes alone.
+            CLibreriaSendaro copy;
+            wallMilliseconds(state, "read_cached", [&] { return copy.LeerFicheroRutas(path); });
+        }
         state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
         state.counters["ratio_write_speed"] = rawWrite / write;
         state.counters["ratio_read_speed"] = rawRead / read;

@@ -28,7 +28,10 @@ void ByteReader::askForWhatFollows()
 
 qint64 ByteReader::remaining() const
 {
-    return device_.size() - device_.pos() + static_cast<qint64>(end_ - next_);
+    // Asking a file for its size is a system call, and readers ask before every list.
+    if (size_ < 0)
+        size_ = device_.size();
+    return size_ - device_.pos() + static_cast<qint64>(end_ - next_);
 }
 
 bool ByteReader::refill(std::size_t wanted)

@@ -22,7 +22,8 @@ public:
         return true;
     }
 
-    /// Bytes not yet read; lets a reader check a stored count before it allocates for it.
+    /// Bytes not yet read; lets a reader check a stored count before it allocates for it. The device's size
+    /// is taken once.
     qint64 remaining() const;
 
 private:
@@ -33,5 +34,6 @@ private:
     std::vector<std::byte> buffer_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;
+    mutable qint64 size_ = -1;
     qint64 askedUpTo_ = 0; ///< The end of the part of a file that the disk has been asked to read.
 };
