@@ -7,8 +7,21 @@
 void adviseHugePages(void* block, std::size_t size)
 {
     // Only advice: ordinary pages serve when it is refused.
-    if (std::align(kHugePageSize, kHugePageSize, block, size))
-        madvise(block, size / kHugePageSize * kHugePageSize, MADV_HUGEPAGE);
+    void* aligned = block;
+    std::size_t alignedSize = size;
+    if (std::align(kHugePageSize, kHugePageSize, aligned, alignedSize))
+        madvise(aligned, alignedSize / kHugePageSize * kHugePageSize, MADV_HUGEPAGE);
+
+        // The block is about to be filled. Without huge pages the system would stop at each of its pages,
+        // some five hundred times a megabyte, to clear it; one request clears them all. Older systems refuse
+        // it, and then the pages come one at a time as before.
+#ifdef MADV_POPULATE_WRITE
+    auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t end = (start + size) & ~std::uintptr_t{4095};
+    start = (start + 4095) & ~std::uintptr_t{4095};
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#endif
 }
 
 #ifdef __SANITIZE_ADDRESS__

@@ -14,7 +14,8 @@ inline constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
 void* allocateHugePages(std::size_t size);
 void freeHugePages(void* block, std::size_t size) noexcept;
 
-/// Asks for huge pages wherever they fit inside a block that has not been touched yet.
+/// Asks for huge pages wherever they fit inside a block that has not been touched yet, and has the system
+/// clear all its pages at once, since the block is about to be filled.
 void adviseHugePages(void* block, std::size_t size);
 
 /// An uninitialised array of megabytes that is about to be filled; null when there is no memory for it.
