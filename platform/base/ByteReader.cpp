@@ -8,9 +8,10 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 20;
 
-/// How far ahead of the reader the disk is asked to read. The kernel's own read-ahead is a fraction of a
-/// megabyte, so a reader that works on what it reads would otherwise wait for the disk at every refill.
+/// How far ahead of the reader the disk is asked to read, so that a reader that works on what it reads does
+/// not wait for the disk at every refill. The system takes such requests a few megabytes at a time.
 constexpr qint64 kReadAhead = qint64{32} << 20;
+constexpr qint64 kRequest = qint64{4} << 20;
 
 } // namespace
 
@@ -18,12 +19,12 @@ void ByteReader::askForWhatFollows()
 {
     const auto* const file = qobject_cast<const QFileDevice*>(&device_);
     const int handle = file ? file->handle() : -1;
-    const qint64 position = device_.pos();
-    if (handle < 0 || position + kReadAhead / 2 < askedUpTo_)
+    if (handle < 0)
         return;
-    const qint64 from = std::max(position, askedUpTo_);
-    askedUpTo_ = position + kReadAhead;
-    posix_fadvise(handle, from, askedUpTo_ - from, POSIX_FADV_WILLNEED);
+    const qint64 position = device_.pos();
+    askedUpTo_ = std::max(askedUpTo_, position);
+    for (; askedUpTo_ < position + kReadAhead; askedUpTo_ += kRequest)
+        posix_fadvise(handle, askedUpTo_, kRequest, POSIX_FADV_WILLNEED);
 }
 
 qint64 ByteReader::remaining() const
