@@ -1,8 +1,16 @@
 #include "platform/base/ByteWriter.h"
 
+#include <fcntl.h>
+
 namespace {
-constexpr std::size_t kBufferSize = 256 * 1024;
-}
+
+constexpr std::size_t kBufferSize = 1 << 20;
+
+/// The written part of a file from which the disk is asked to start writing, so that the disk works while
+/// the writer goes on, and commit() finds little left to wait for.
+constexpr qint64 kWriteBehind = qint64{8} << 20;
+
+} // namespace
 
 ByteWriter::ByteWriter(const QString& path)
     : file_(path), buffer_(kBufferSize),
@@ -15,6 +23,12 @@ void ByteWriter::flush()
 {
     const auto size = static_cast<qint64>(std::exchange(used_, 0));
     good_ = good_ && file_.write(reinterpret_cast<const char*>(buffer_.data()), size) == size;
+    written_ += size;
+    if (good_ && written_ - startedUpTo_ >= kWriteBehind) {
+        // Only a request: the commit still waits for every byte.
+        sync_file_range(file_.handle(), startedUpTo_, written_ - startedUpTo_, SYNC_FILE_RANGE_WRITE);
+        startedUpTo_ = written_;
+    }
 }
 
 bool ByteWriter::commit()

@@ -45,5 +45,7 @@ private:
     QSaveFile file_;
     std::vector<std::byte> buffer_;
     std::size_t used_ = 0;
+    qint64 written_ = 0;
+    qint64 startedUpTo_ = 0; ///< The disk has been asked to write the file up to here.
     bool good_;
 };
