@@ -62,6 +62,7 @@ private:
     Result fetchMissingTiles();
     Result fetchTile(TileSquare square);
     Result readTile(TileSquare square, const QString& path, const QString& shownAs);
+    void askForTile(QFile& file) const;
     bool fill(_MGRID& patch, QFile& file);
     qint64 bandBytes() const { return qint64{2} * std::min(kBandRows, loader_.nfilas) * loader_.ncolumnas; }
 
@@ -164,6 +165,13 @@ CMalla::Result CMalla::Load::fetchTile(TileSquare square)
 
 CMalla::Result CMalla::Load::readTile(TileSquare square, const QString& path, const QString& shownAs)
 {
+    // Opened first, so that the disk reads while the samples' memory is prepared; a file that cannot be
+    // opened still counts only after the memory.
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (opened)
+        askForTile(file);
+
     std::unique_ptr<_MGRID> patch(new (std::nothrow) _MGRID);
     if (!patch)
         return NoMemoryForPatch;
@@ -179,8 +187,7 @@ CMalla::Result CMalla::Load::readTile(TileSquare square, const QString& path, co
     if (!patch->puntos)
         return NoMemoryForSamples;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!opened)
         return CannotOpenTile;
     if (file.size() < tileBytes_)
         return TileTooShort;
@@ -190,11 +197,18 @@ CMalla::Result CMalla::Load::readTile(TileSquare square, const QString& path, co
     return Done;
 }
 
+void CMalla::Load::askForTile(QFile& file) const
+{
+    // The system takes a request for a few megabytes at most, so the whole tile is asked for in pieces.
+    constexpr qint64 kRequest = qint64{4} << 20;
+    for (qint64 offset = 0; offset < tileBytes_; offset += kRequest)
+        posix_fadvise(file.handle(), offset, std::min(kRequest, tileBytes_ - offset), POSIX_FADV_WILLNEED);
+}
+
 /// Band after band of rows, so that the disk reads the next while the samples of one are taken, and no copy
 /// of the whole file is made.
 bool CMalla::Load::fill(_MGRID& patch, QFile& file)
 {
-    posix_fadvise(file.handle(), 0, tileBytes_, POSIX_FADV_WILLNEED);
     const qint64 rowBytes = qint64{2} * loader_.ncolumnas;
     for (int first = 0; first < loader_.nfilas; first += kBandRows) {
         const int count = std::min(kBandRows, loader_.nfilas - first);
