@@ -11,6 +11,9 @@
 
 #include <QFile>
 
+#include <array>
+#include <span>
+
 namespace {
 
 struct DamagedFile : std::exception {};
@@ -91,12 +94,17 @@ private:
         return record;
     }
 
+    _LINEAS* makeEdge(LinkedList<_LINEAS>& list, const StoredEdge& stored)
+    {
+        return orThrow(CMDTVar::IncluyeDato(list, recordAt(points_, stored.p1), recordAt(points_, stored.p2),
+                                            stored.error, stored.marcado, nullptr, stored.numero));
+    }
+
     _LINEAS* readEdge(LinkedList<_LINEAS>& list)
     {
         StoredEdge stored;
         read(stored);
-        return orThrow(CMDTVar::IncluyeDato(list, recordAt(points_, stored.p1), recordAt(points_, stored.p2),
-                                            stored.error, stored.marcado, nullptr, stored.numero));
+        return makeEdge(list, stored);
     }
 
     void readOwnPoints(LinkedList<_PUNTOS>& list)
@@ -116,16 +124,41 @@ private:
             point = readInto(model_.puntos);
     }
 
+    /// Reads a section's records some at a time, so that the records they point at can be asked from memory
+    /// for all of them before any is made. `prepare` sees the stored batch, `make` each stored record.
+    template <class Stored, class Prepare, class Make>
+    void readInBatches(int count, const char* label, Prepare prepare, Make make)
+    {
+        constexpr int kBatch = 64;
+        std::array<Stored, kBatch> batch;
+        for (int first = 0; first < count; first += kBatch) {
+            const int size = std::min(kBatch, count - first);
+            for (int j = 0; j < size; ++j) {
+                if (progress_.isDue(first + j))
+                    showCount(label, first + j, count);
+                read(batch[j]);
+            }
+            const std::span<const Stored> stored(batch.data(), size);
+            prepare(stored);
+            for (const Stored& record : stored)
+                make(record);
+        }
+    }
+
     void readEdges()
     {
         addStep("\n       Leyendo las líneas...");
         const int count = readCount<StoredEdge>();
         edges_.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            if (progress_.isDue(i))
-                showCount("Leyendo la línea", i, count);
-            edges_.push_back(readEdge(model_.lineas));
-        }
+        readInBatches<StoredEdge>(
+            count, "Leyendo la línea",
+            [&](std::span<const StoredEdge> batch) {
+                for (const StoredEdge& stored : batch) {
+                    __builtin_prefetch(&recordAt(points_, stored.p1)->punto);
+                    __builtin_prefetch(&recordAt(points_, stored.p2)->punto);
+                }
+            },
+            [&](const StoredEdge& stored) { edges_.push_back(makeEdge(model_.lineas, stored)); });
     }
 
     void readTriangles()
@@ -134,16 +167,25 @@ private:
         addStep("\n       Formando triángulos...");
         triangles_.reserve(count);
         neighbours_.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            if (progress_.isDue(i))
-                showCount("Formando el triángulo", i, count);
-            StoredTriangle stored;
-            read(stored);
-            const auto edge = [&](int side) { return recordAt(edges_, stored.edges[side]); };
-            triangles_.push_back(orThrow(CMDTVar::IncluyeDato(model_.triangulos, edge(0), edge(1), edge(2),
-                                                              nullptr, nullptr, nullptr, stored.numero)));
-            neighbours_.push_back(stored.neighbours);
-        }
+        readInBatches<StoredTriangle>(
+            count, "Formando el triángulo",
+            [&](std::span<const StoredTriangle> batch) {
+                // The factory compares the west ends of the three edges.
+                for (const StoredTriangle& stored : batch) {
+                    for (const std::int32_t edge : stored.edges)
+                        __builtin_prefetch(recordAt(edges_, edge));
+                }
+                for (const StoredTriangle& stored : batch) {
+                    for (const std::int32_t edge : stored.edges)
+                        __builtin_prefetch(&edges_[edge]->p1->punto);
+                }
+            },
+            [&](const StoredTriangle& stored) {
+                const auto edge = [&](int side) { return edges_[stored.edges[side]]; };
+                triangles_.push_back(orThrow(CMDTVar::IncluyeDato(
+                    model_.triangulos, edge(0), edge(1), edge(2), nullptr, nullptr, nullptr, stored.numero)));
+                neighbours_.push_back(stored.neighbours);
+            });
     }
 
     void linkNeighbours()
