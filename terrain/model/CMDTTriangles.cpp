@@ -121,8 +121,26 @@ bool CMDT::RellenarTRIANGULOS(Progress* progress, QString& texto)
 
 void CMDT::Poner_E1E2E3_T1T2T3(_TRIANGULOS* primero, bool soloElPrimero)
 {
-    for (_TRIANGULOS* triangle = primero; triangle;
-         triangle = soloElPrimero ? nullptr : triangle->siguiente) {
+    if (soloElPrimero) {
+        if (primero) {
+            settleSlot(*primero, 0);
+            settleSlot(*primero, 1);
+        }
+        return;
+    }
+    // The neighbours' edges are compared, records that lie apart; asking for them some triangles ahead lets
+    // the processor wait for several at once.
+    constexpr int kAhead = 8;
+    const _TRIANGULOS* ahead = primero;
+    for (int step = 0; ahead && step < kAhead; ++step)
+        ahead = ahead->siguiente;
+    for (_TRIANGULOS* triangle = primero; triangle; triangle = triangle->siguiente) {
+        if (ahead) {
+            __builtin_prefetch(ahead->t1);
+            __builtin_prefetch(ahead->t2);
+            __builtin_prefetch(ahead->t3);
+            ahead = ahead->siguiente;
+        }
         settleSlot(*triangle, 0);
         settleSlot(*triangle, 1);
     }

@@ -8,6 +8,18 @@
 
 namespace {
 
+/// How far ahead the records that a step will read are asked from memory, so that the processor waits for
+/// several at once instead of one after another.
+constexpr int kAhead = 8;
+
+template <class Record>
+const Record* stepsAhead(const Record* record, Record* ListLinks<Record>::*link)
+{
+    for (int step = 0; record && step < kAhead; ++step)
+        record = record->*link;
+    return record;
+}
+
 constexpr const char* kMakingFan = "Formando haz";
 constexpr const char* kClosingFan = "Procesando punto";
 
@@ -59,7 +71,12 @@ TriangleBuilder::TriangleBuilder(CMDTVar& model, const StepProgress& progress)
 
 bool TriangleBuilder::makeFans()
 {
+    const _LINEAS* ahead = stepsAhead(model_.lineas.first(), &_LINEAS::siguiente);
     for (_LINEAS& edge : model_.lineas) {
+        if (ahead) {
+            __builtin_prefetch(ahead->p2);
+            ahead = ahead->siguiente;
+        }
         if (!points_.contains(edge.p1) || !points_.contains(edge.p2))
             return false;
         ++fanStart_[points_.positionOf(edge.p1)];
@@ -70,12 +87,22 @@ bool TriangleBuilder::makeFans()
 
     // Each entry is now the end of its fan, and moves to the start as the fan fills from the back.
     std::inclusive_scan(fanStart_.begin(), fanStart_.end(), fanStart_.begin());
-    for (_LINEAS* edge = model_.lineas.last(); edge; edge = edge->anterior)
+    ahead = stepsAhead(model_.lineas.last(), &_LINEAS::anterior);
+    for (_LINEAS* edge = model_.lineas.last(); edge; edge = edge->anterior) {
+        if (ahead) {
+            __builtin_prefetch(ahead->p2);
+            ahead = ahead->anterior;
+        }
         haces_[--fanStart_[points_.positionOf(edge->p1)]] = {edge, points_.positionOf(edge->p2)};
+    }
 
     for (int point = 0; point < points_.size(); ++point) {
         if (progress_.isDue(point))
             showCount(kMakingFan, point);
+        if (point + kAhead < points_.size()) {
+            for (const _HAZ& entry : fanOf(point + kAhead))
+                __builtin_prefetch(&entry.cual->p2->punto);
+        }
         sortFan({haces_.data() + fanStart_[point], haces_.data() + fanStart_[point + 1]});
     }
     showCount(kMakingFan, points_.size());
@@ -87,6 +114,13 @@ bool TriangleBuilder::makeTriangles()
     for (int point = 0; point < points_.size(); ++point) {
         if (progress_.isDue(point))
             showCount(kClosingFan, point);
+        if (point + kAhead < points_.size()) {
+            // The fans of the far ends, and the triangles found before on the edges.
+            for (const _HAZ& entry : fanOf(point + kAhead)) {
+                __builtin_prefetch(haces_.data() + fanStart_[entry.farEnd]);
+                __builtin_prefetch(entry.cual->t);
+            }
+        }
         if (!closeFan(point))
             return false;
     }
