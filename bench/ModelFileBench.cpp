@@ -5,11 +5,11 @@
 // These are wall times.
 
 #include "bench/MachineContext.h"
+#include "bench/PairedRuns.h"
 #include "bench/PeakMemory.h"
 #include "bench/RawDisk.h"
 #include "tests/terrain/support/SampleTerrain.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -17,29 +17,6 @@
 namespace {
 
 const bool kDescribed = describeMachine();
-
-template <class Step>
-double wallMilliseconds(benchmark::State& state, const char* name, Step step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    if (!step())
-        state.SkipWithError(name);
-    return state.counters[name] = double(timer.nsecsElapsed()) / 1e6;
-}
-
-/// Runs two steps, in the given order or the other one.
-template <class First, class Second>
-void inTurn(bool givenOrder, First first, Second second)
-{
-    if (givenOrder) {
-        first();
-        second();
-    } else {
-        second();
-        first();
-    }
-}
 
 const CVoronoi& sampleModel()
 {
@@ -55,8 +32,8 @@ const CVoronoi& sampleModel()
 
 void modelFile(benchmark::State& state)
 {
-    static int repetition = 0;
-    const bool givenOrder = repetition++ % 2 == 0;
+    static int writes = 0;
+    static int reads = 0;
     CVoronoi& model = const_cast<CVoronoi&>(sampleModel());
     // The first repetition writes the model first, so that the raw write always has its bytes to copy.
     static const QTemporaryDir folder;
@@ -67,7 +44,7 @@ void modelFile(benchmark::State& state)
         double write = 0.0;
         double rawWrite = 0.0;
         inTurn(
-            givenOrder,
+            writes,
             [&] {
                 write =
                     wallMilliseconds(state, "write", [&] { return model.EscribirArchivoMDT(path, nullptr); });
@@ -85,7 +62,7 @@ void modelFile(benchmark::State& state)
         double rawRead = 0.0;
         double peak = 0.0;
         inTurn(
-            givenOrder,
+            reads,
             [&] {
                 CMDT copy;
                 dropFromCache(path);

@@ -1,10 +1,10 @@
 #include "bench/MachineContext.h"
+#include "bench/PairedRuns.h"
 #include "bench/PeakMemory.h"
 #include "bench/RawDisk.h"
 #include "platform/base/HugePages.h"
 #include "terrain/tiles/CMalla.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -79,37 +79,27 @@ void Srtm1TileAgainstDisk(benchmark::State& state)
 {
     static Srtm1Tile tile;
     static int repetition = 0;
-    const bool loaderFirst = repetition++ % 2 == 0;
     CMalla loader(kFormatSRTM1, true, 2, 1.0, kSide, kSide);
     const _DEFECTODATOSTOPOGRAFICOS request{
         .formato = kFormatSRTM1, .xMin = -4, .yMin = 42, .xMax = -3, .yMax = 43};
-    const auto wall = [&](const char* name, auto step) {
-        posix_fadvise(tile.file.handle(), 0, 0, POSIX_FADV_DONTNEED);
-        QElapsedTimer timer;
-        timer.start();
-        if (!step())
-            state.SkipWithError(name);
-        return state.counters[name] = double(timer.nsecsElapsed()) / 1e6;
-    };
-    const auto load = [&] {
-        const double time = wall("load", [&] {
-            return loader.LeerDatos(request, {tile.folder.path(), {}, {}, {}}, nullptr) == CMalla::Done &&
-                   loader.Cuantos() == 1;
-        });
-        loader.LiberarMemoria();
-        return time;
-    };
-    const auto raw = [&] { return wall("raw_read", [&] { return readRaw(tile.file.fileName()); }); };
     for (auto _ : state) {
         double loaded = 0.0;
         double rawRead = 0.0;
-        if (loaderFirst) {
-            loaded = load();
-            rawRead = raw();
-        } else {
-            rawRead = raw();
-            loaded = load();
-        }
+        inTurn(
+            repetition,
+            [&] {
+                dropFromCache(tile.file.fileName());
+                loaded = wallMilliseconds(state, "load", [&] {
+                    return loader.LeerDatos(request, {tile.folder.path(), {}, {}, {}}, nullptr) ==
+                               CMalla::Done &&
+                           loader.Cuantos() == 1;
+                });
+                loader.LiberarMemoria();
+            },
+            [&] {
+                dropFromCache(tile.file.fileName());
+                rawRead = wallMilliseconds(state, "raw_read", [&] { return readRaw(tile.file.fileName()); });
+            });
         state.counters["ratio_load_to_raw_read"] = loaded / rawRead;
     }
 }

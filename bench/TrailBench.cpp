@@ -1,11 +1,11 @@
 // The trail library and its files at sizes far beyond a day's walk.
 
 #include "bench/MachineContext.h"
+#include "bench/PairedRuns.h"
 #include "bench/PeakMemory.h"
 #include "bench/RawDisk.h"
 #include "trail/CLibreriaSendaro.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -139,21 +139,12 @@ void ReadRawBytes(State& state)
     readFromDisk(state, readRaw);
 }
 
-template <class Step>
-double wallMilliseconds(State& state, const char* name, Step step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    require(step(), state);
-    return state.counters[name] = double(timer.nsecsElapsed()) / 1e6;
-}
-
 /// The file against the same bytes moved to and from the disk with no work on them, in alternating order,
 /// five times; each read starts with the file dropped from the page cache. The median row holds the figures.
 void TrailFileAgainstDisk(State& state)
 {
-    static int repetition = 0;
-    const bool ownFirst = repetition++ % 2 == 0;
+    static int writes = 0;
+    static int reads = 0;
     static const auto library = [] {
         auto filled = std::make_unique<CLibreriaSendaro>();
         fillLibrary(*filled);
@@ -161,21 +152,13 @@ void TrailFileAgainstDisk(State& state)
     }();
     const QString path = scratchPath("paired.trl");
     const QString rawPath = scratchPath("paired.raw");
-    const auto inTurn = [&](auto own, auto raw) {
-        if (ownFirst) {
-            own();
-            raw();
-        } else {
-            raw();
-            own();
-        }
-    };
     for (auto _ : state) {
         if (!QFile::exists(path))
             library->EscribirFicheroRutas(path);
         double write = 0.0;
         double rawWrite = 0.0;
         inTurn(
+            writes,
             [&] {
                 write = wallMilliseconds(state, "write", [&] { return library->EscribirFicheroRutas(path); });
             },
@@ -189,6 +172,7 @@ void TrailFileAgainstDisk(State& state)
         double read = 0.0;
         double rawRead = 0.0;
         inTurn(
+            reads,
             [&] {
                 CLibreriaSendaro copy;
                 dropFromCache(path);
