@@ -47,10 +47,32 @@ public:
         return List::erase(point);
     }
 
+    /// Links every point of `from`, in its order, before `next`, a point of this list, or at the end when
+    /// `next` is null. The points keep their ids, so the next new point of this list follows the highest of
+    /// both lists. `from` is left empty.
+    void moveBefore(Point* next, PointList& from)
+    {
+        if (&from == this || from.empty())
+            return;
+        // Every moved point, the newest of `from` too, now has its final id.
+        ids_.settled = std::max(settledHighestId(), from.settledHighestId());
+        ids_.newest = nullptr;
+        List::splice(next, from);
+        from.ids_ = {};
+    }
+
     void clear() { *this = PointList(); }
 
     /// The highest `id` of the list; 0 when it is empty.
     std::int32_t highestId()
+    {
+        const std::int32_t highest = settledHighestId();
+        return highest == kNoId ? 0 : highest;
+    }
+
+private:
+    /// The highest id, kNoId for none, found again first when the point that had it was erased.
+    std::int32_t settledHighestId()
     {
         if (std::exchange(ids_.stale, false)) {
             ids_.settled = kNoId;
@@ -59,11 +81,9 @@ public:
                     ids_.settled = std::max(ids_.settled, point.id);
             }
         }
-        const std::int32_t highest = highestKnownId();
-        return highest == kNoId ? 0 : highest;
+        return highestKnownId();
     }
 
-private:
     std::int32_t highestKnownId() const
     {
         return ids_.newest ? std::max(ids_.settled, ids_.newest->id) : ids_.settled;

@@ -87,6 +87,19 @@ public:
 
     Record* append(std::unique_ptr<Record> record) { return insertBefore(nullptr, std::move(record)); }
 
+    /// Links every record of `from`, in its order, before `next`, a record of this list, or at the end when
+    /// `next` is null. `from` is left empty.
+    void splice(Record* next, LinkedList& from)
+    {
+        if (&from == this || from.empty())
+            return;
+        Record* const previous = next ? next->anterior : last_;
+        join(previous, from.first_);
+        join(from.last_, next);
+        size_ += std::exchange(from.size_, 0);
+        from.first_ = from.last_ = nullptr;
+    }
+
     /// Unlinks a record of this list and hands it over.
     std::unique_ptr<Record> take(Record* record)
     {

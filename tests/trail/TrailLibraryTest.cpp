@@ -86,6 +86,60 @@ TEST_F(TrailLibrary, ANewIdAlwaysFollowsTheHighestInTheList)
     }
 }
 
+TEST_F(TrailLibrary, MovedPointsKeepTheirIdsAndANewPointFollowsTheHighest)
+{
+    constexpr int end = -1;
+    const struct {
+        const char* what;
+        std::vector<int> target, moved;
+        int before; ///< position in the target
+        std::vector<int> ids;
+        int next;
+    } cases[] = {
+        {"into an empty list", {}, {5, 2, 9}, end, {5, 2, 9}, 10},
+        {"before the first", {1, 2}, {7, 8}, 0, {7, 8, 1, 2}, 9},
+        {"before a middle point", {1, 20, 3}, {4, 5}, 1, {1, 4, 5, 20, 3}, 21},
+        {"at the end", {1, 2, 3}, {1, 2}, end, {1, 2, 3, 1, 2}, 4},
+        {"nothing", {1, 2}, {}, 0, {1, 2}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PointList<_TRACKPOINT> target, moved;
+        for (const auto& [list, ids] : {std::pair{&target, &c.target}, std::pair{&moved, &c.moved}}) {
+            for (const int id : *ids)
+                lib.IncluyeDato(*list)->id = id;
+        }
+        target.moveBefore(target.at(c.before), moved);
+        EXPECT_THAT(column(target, &_TRACKPOINT::id), ElementsAreArray(c.ids));
+        EXPECT_EQ(target.size(), int(c.ids.size()));
+        EXPECT_TRUE(moved.empty());
+        EXPECT_EQ(lib.IncluyeDato(target)->id, c.next);
+        EXPECT_EQ(lib.IncluyeDato(moved)->id, 1) << "the emptied list starts again";
+        for (_TRACKPOINT& point : target) {
+            if (point.siguiente) {
+                EXPECT_EQ(point.siguiente->anterior, &point);
+            }
+        }
+        EXPECT_EQ(target.last()->siguiente, nullptr);
+    }
+
+    // The highest ids of both lists are looked for again where their points were erased.
+    PointList<_TRACKPOINT> target, moved;
+    for (const int id : {1, 30})
+        lib.IncluyeDato(target)->id = id;
+    for (const int id : {4, 50})
+        lib.IncluyeDato(moved)->id = id;
+    lib.IncluyeDato(moved, moved.first(), true)->id = 40;
+    lib.Borrar(moved, moved.last());
+    lib.Borrar(target, target.last());
+    target.moveBefore(nullptr, moved);
+    EXPECT_THAT(column(target, &_TRACKPOINT::id), ElementsAre(1, 40, 4));
+    EXPECT_EQ(lib.IncluyeDato(target)->id, 41);
+    lib.Borrar(target, target.at(1));
+    lib.Borrar(target, target.last());
+    EXPECT_EQ(lib.IncluyeDato(target)->id, 5);
+}
+
 TEST_F(TrailLibrary, TrailsMadeOutsideTheLibraryGetIdsOfTheirOwn)
 {
     _CONTORNOS polyline;
