@@ -13,20 +13,9 @@
 
 namespace {
 
-/// n of a format "F<n>", 0 to 15.
-std::optional<int> fixedDecimals(const QString& format)
-{
-    if (!format.startsWith(u'F'))
-        return std::nullopt;
-    if (format.size() == 1)
-        return 2;
-    const auto decimals = parseInt(QStringView(format).mid(1));
-    return decimals && *decimals >= 0 ? std::optional(std::min(*decimals, 15)) : std::nullopt;
-}
-
 QString formatNumber(double number, const QString& format)
 {
-    if (const auto decimals = fixedDecimals(format))
+    if (const auto decimals = gridFixedDecimals(format))
         return formatText("%.*f", *decimals, number);
     if (format.startsWith(u'D') && std::abs(number) < 9e18)
         return formatText("%lld", static_cast<long long>(std::trunc(number)));
@@ -52,6 +41,16 @@ std::optional<double> numberOf(const QVariant& value)
 }
 
 } // namespace
+
+std::optional<int> gridFixedDecimals(const QString& format)
+{
+    if (!format.startsWith(u'F'))
+        return std::nullopt;
+    if (format.size() == 1)
+        return 2;
+    const auto decimals = parseInt(QStringView(format).mid(1));
+    return decimals && *decimals >= 0 ? std::optional(std::min(*decimals, 15)) : std::nullopt;
+}
 
 bool isGridNumber(const QVariant& value)
 {

@@ -10,6 +10,9 @@
 
 struct GridValueList;
 
+/// The decimals that a number format "F<n>" shows (0 to 15; 2 for "F"); none for other formats.
+std::optional<int> gridFixedDecimals(const QString& format);
+
 /// Whether a QVariant holds an integer or a floating-point number.
 bool isGridNumber(const QVariant& value);
 
