@@ -6,7 +6,6 @@
 #include "core/settings/CDefectoSendaro.h"
 #include "trail/CLibreriaSendaro.h"
 #include "trail/PhotoPaths.h"
-#include "platform/base/NumberText.h"
 
 #include <QUrl>
 
@@ -151,11 +150,6 @@ void writeWayPoint(XmlLineWriter& xml, const _WAYPOINT& point)
 }
 
 } // namespace
-
-std::string kmlColor(int opacity, std::uint32_t color)
-{
-    return formatUtf8("%02x%06x", opacity & 0xFF, color & 0xFFFFFF);
-}
 
 bool CEscribirRutaKML::EscribirRuta(const _RUTA* ruta) const
 {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "core/base/KmlColor.h"
 
-#include <cstdint>
-#include <string>
+#include <QString>
 
 class CDefectoSendaro;
 class CLibreriaSendaro;
 struct _RUTA;
-
-/// KML's "aabbggrr" of an opacity (0 to 255) and a colour 0x00BBGGRR.
-std::string kmlColor(int opacity, std::uint32_t color);
 
 /// Writes one trail as a KML 2.2 document: its track, its way points and tables of their photos.
 class CEscribirRutaKML {

@@ -41,6 +41,9 @@ public:
         line("<", name, ">", content, "</", name, ">");
     }
 
+    /// False when the file could not be created; the writer then takes lines and keeps nothing.
+    bool isOpen() const { return file_.isOpen(); }
+
     [[nodiscard]] bool commit() { return file_.commit(); }
 
 private:

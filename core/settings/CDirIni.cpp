@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -43,6 +44,18 @@ QString CDirIni::sharedInstallFolder()
 QString CDirIni::installDefaultsFile()
 {
     return QDir(sharedInstallFolder()).filePath("rUvad.dft");
+}
+
+QString CDirIni::sharedProgram(const QStringList& names)
+{
+    // An empty list of folders stands for PATH.
+    for (const QStringList& folders : {QStringList{sharedInstallFolder()}, QStringList{}}) {
+        for (const QString& name : names) {
+            if (const QString program = QStandardPaths::findExecutable(name, folders); !program.isEmpty())
+                return program;
+        }
+    }
+    return {};
 }
 
 QString CDirIni::programFolder()

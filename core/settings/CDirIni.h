@@ -9,6 +9,10 @@ public:
     static QString sharedInstallFolder();
     static QString installDefaultsFile();
 
+    /// The first of `names` in the shared install folder, else the first on the PATH; empty when there is
+    /// none. The archivers are looked up this way.
+    static QString sharedProgram(const QStringList& names);
+
     /// Read-only: the language file and the image converter.
     static QString programFolder();
     static QString languageFile();

@@ -5,23 +5,6 @@
 #include "platform/win/ChildProcess.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
-
-namespace {
-
-QString findSevenZip()
-{
-    // An empty list of folders stands for PATH.
-    for (const QStringList& folders : {QStringList{CDirIni::sharedInstallFolder()}, QStringList{}}) {
-        for (const char* name : {"7za", "7z"}) {
-            if (const QString program = QStandardPaths::findExecutable(name, folders); !program.isEmpty())
-                return program;
-        }
-    }
-    return {};
-}
-
-} // namespace
 
 bool unpackTile(const QString& archive, const QString& tilePath, qint64 size)
 {
@@ -35,7 +18,7 @@ bool unpackTile(const QString& archive, const QString& tilePath, qint64 size)
         QFileInfo(archive).absoluteFilePath(),
     };
     const std::optional<QByteArray> tile =
-        ChildProcess::readOutput(findSevenZip(), arguments, size, kUnpackLimit);
+        ChildProcess::readOutput(CDirIni::sharedProgram({"7za", "7z"}), arguments, size, kUnpackLimit);
     if (!tile || tile->size() != size)
         return false;
 
