@@ -1,0 +1,4 @@
+#include "terrain/kml/CDefectoMDT.h"
+
+CDefectoMDT::CDefectoMDT() = default;
+CDefectoMDT::~CDefectoMDT() = default;
