@@ -1,5 +1,6 @@
 #include "core/geometry/CGeoUTM.h"
 
+#include "core/geometry/FootpointSearch.h"
 #include "platform/arx/CommandLine.h"
 
 #include <cmath>
@@ -54,40 +55,55 @@ double CGeoUTM::scaledNormalRadius(double sinPhi) const
     return factorEscala * semiejeMayor / std::sqrt(1.0 - square(excentricidad * sinPhi));
 }
 
-double CGeoUTM::Calcula_T1(double phi) const
+CGeoUTM::ArcSeries CGeoUTM::arcSeries() const
 {
     const double e2 = square(excentricidad);
     const double e4 = e2 * e2;
     const double e6 = e4 * e2;
-    const double A = 1.0 + 3.0 / 4.0 * e2 + 45.0 / 64.0 * e4 + 175.0 / 256.0 * e6;
-    const double B = 3.0 / 4.0 * e2 + 15.0 / 16.0 * e4 + 525.0 / 512.0 * e6;
-    const double C = 15.0 / 64.0 * e4 + 105.0 / 256.0 * e6;
-    const double D = 35.0 / 512.0 * e6;
+    return {
+        .A = 1.0 + 3.0 / 4.0 * e2 + 45.0 / 64.0 * e4 + 175.0 / 256.0 * e6,
+        .B = 3.0 / 4.0 * e2 + 15.0 / 16.0 * e4 + 525.0 / 512.0 * e6,
+        .C = 15.0 / 64.0 * e4 + 105.0 / 256.0 * e6,
+        .D = 35.0 / 512.0 * e6,
+        .scale = factorEscala * semiejeMayor * (1.0 - e2),
+    };
+}
 
+double CGeoUTM::Calcula_T1(double phi) const
+{
+    const auto [A, B, C, D, scale] = arcSeries();
     const double sin2 = std::sin(2.0 * phi);
     const double sin4 = 2.0 * sin2 * std::cos(2.0 * phi);
     const double sin6 = sin2 * (3.0 - 4.0 * sin2 * sin2);
-    return factorEscala * semiejeMayor * (1.0 - e2) *
-           (A * phi - B / 2.0 * sin2 + C / 4.0 * sin4 - D / 6.0 * sin6);
+    return scale * (A * phi - B / 2.0 * sin2 + C / 4.0 * sin4 - D / 6.0 * sin6);
+}
+
+std::pair<double, double> CGeoUTM::arcAndSlope(double phi) const
+{
+    const auto [A, B, C, D, scale] = arcSeries();
+    const double sin2 = std::sin(2.0 * phi);
+    const double cos2 = std::cos(2.0 * phi);
+    const double sin4 = 2.0 * sin2 * cos2;
+    const double sin6 = sin2 * (3.0 - 4.0 * sin2 * sin2);
+    const double cos4 = 2.0 * cos2 * cos2 - 1.0;
+    const double cos6 = cos2 * (4.0 * cos2 * cos2 - 3.0);
+    return {scale * (A * phi - B / 2.0 * sin2 + C / 4.0 * sin4 - D / 6.0 * sin6),
+            scale * (A - B * cos2 + C * cos4 - D * cos6)};
 }
 
 double CGeoUTM::encontrar_fi(double y) const
 {
-    double low = -90.0;
-    double high = 90.0;
-    double phi = 0.0;
-    double difference = 0.0;
-    // After this many halvings the interval is two neighbouring doubles and more would change nothing.
-    for (int halving = 0; halving < 100; ++halving) {
-        const double middle = (low + high) / 2.0;
-        phi = middle * kRadiansPerDegree;
-        difference = Calcula_T1(phi) - y;
-        if (std::abs(difference) < 0.0001)
-            return phi;
-        (difference > 0.0 ? high : low) = middle;
-    }
+    // Newton's method finds the root in three steps; the bisection, whose answer is the one that counts, then
+    // needs the arc only where the root leaves a step in doubt, which is seldom.
+    const ArcSeries series = arcSeries();
+    const std::optional<ArcRoot> root =
+        findArcRoot(y, y / (series.scale * series.A), [this](double phi) { return arcAndSlope(phi); });
+    const FootpointResult found = bisectFootpoint(
+        y, [this](double phi) { return Calcula_T1(phi); }, root);
+    if (found.found)
+        return found.phi;
     acutPrintf("\nError. Devuelvo Latitud = 0.000");
-    acutPrintf("\nfabs(T1 - y)= %1.16lf en una latitud de %1.16lf", std::abs(difference), phi);
+    acutPrintf("\nfabs(T1 - y)= %1.16lf en una latitud de %1.16lf", std::abs(found.difference), found.phi);
     acutPrintf("\n-------------------------------");
     return 0.0;
 }

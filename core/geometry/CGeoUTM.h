@@ -3,6 +3,7 @@
 #include "core/geometry/Point3.h"
 
 #include <cstdint>
+#include <utility>
 
 /// Converts between degrees and UTM metres on WGS84 or International 1924.
 /// Zones are plain 6-degree bands, and there is no false northing: south of the equator Y is negative.
@@ -27,8 +28,17 @@ public:
     void GeograficasElipsoide(double L, double M, double zeta, Point3& punto) const;
 
 private:
+    /// The meridian arc is scale * (A phi - B/2 sin 2phi + C/4 sin 4phi - D/6 sin 6phi).
+    struct ArcSeries {
+        double A, B, C, D, scale;
+    };
+    ArcSeries arcSeries() const;
+
     /// The northing of a latitude (radians) on the central meridian.
     double Calcula_T1(double phi) const;
+
+    /// The same, and how fast it grows with the latitude (metres per radian).
+    std::pair<double, double> arcAndSlope(double phi) const;
 
     /// The footpoint latitude (radians) of a northing; 0, with a message, beyond the poles.
     double encontrar_fi(double y) const;

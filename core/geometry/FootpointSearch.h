@@ -1,0 +1,98 @@
+#pragma once
+
+// The search for the latitude whose meridian arc is a given northing, as CGeoUTM does it: a bisection over
+// the latitude in degrees on [-90, 90] that stops at the first middle whose arc lies within 0.1 mm. Its
+// result is part of every UTM to geographic conversion, so it is kept exactly; a root of the arc found
+// beforehand only lets it skip evaluating the arc where the outcome of a step is certain.
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+/// Where the meridian arc meets the northing, and how steeply it rises there (metres per radian).
+struct ArcRoot {
+    double phi;
+    double slope;
+};
+
+struct FootpointResult {
+    bool found;
+    double phi;        ///< Radians: the result, or the last latitude tried.
+    double difference; ///< The arc minus the northing at `phi`.
+};
+
+inline constexpr double kFootpointTolerance = 0.0001;
+
+/// `arc` maps a latitude in radians to its meridian arc, increasing from -90 to 90 degrees.
+template <class Arc>
+FootpointResult bisectFootpoint(double y, const Arc& arc, const std::optional<ArcRoot>& root = {})
+{
+    // Far beyond the rounding of the arc and the error of the root, and far below the tolerance.
+    constexpr double kMargin = 1e-6;
+    constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+    double low = -90.0;
+    double high = 90.0;
+    int halving = 0;
+    if (root) {
+        // The first halvings only close in on the root, all of their middles far from it: the interval they
+        // reach is the cell of 180 / 2^n degrees that holds the root, whose ends are exact in a double. So
+        // they are taken at once, for as many as leave the root clear of the cell's ends.
+        constexpr int kMostAtOnce = 24;     // cells of some 1e-5 degrees
+        constexpr double kClearance = 1e-7; // degrees, a hundred times where a step could be in doubt
+        const double degrees = root->phi / kRadiansPerDegree;
+        for (int n = kMostAtOnce; n > 0; --n) {
+            const double width = std::ldexp(180.0, -n);
+            const double cellLow = -90.0 + std::floor((degrees + 90.0) / width) * width;
+            if (degrees - cellLow > kClearance && cellLow + width - degrees > kClearance) {
+                low = cellLow;
+                high = cellLow + width;
+                halving = n;
+                break;
+            }
+        }
+    }
+    double phi = 0.0;
+    double difference = 0.0;
+    // After this many halvings the interval is two neighbouring doubles and more would change nothing.
+    for (; halving < 100; ++halving) {
+        const double middle = (low + high) / 2.0;
+        phi = middle * kRadiansPerDegree;
+        if (root) {
+            // The arc is all but straight over the few micrometres where the tolerance could be in doubt.
+            const double estimate = (phi - root->phi) * root->slope;
+            if (std::abs(estimate) < kFootpointTolerance - kMargin)
+                return {true, phi, estimate};
+            if (std::abs(estimate) > kFootpointTolerance + kMargin) {
+                // Which way is as good as random, so it is chosen without a branch.
+                const bool above = estimate > 0.0;
+                high = above ? middle : high;
+                low = above ? low : middle;
+                continue;
+            }
+        }
+        difference = arc(phi) - y;
+        if (std::abs(difference) < kFootpointTolerance)
+            return {true, phi, difference};
+        (difference > 0.0 ? high : low) = middle;
+    }
+    return {false, phi, difference};
+}
+
+/// Newton's method from `start`; `arcAndSlope` gives the arc of a latitude and its derivative. Nothing when
+/// it does not settle inside the poles, as for a northing beyond them: the bisection alone then decides.
+template <class ArcAndSlope>
+std::optional<ArcRoot> findArcRoot(double y, double start, const ArcAndSlope& arcAndSlope)
+{
+    constexpr int kMaxSteps = 8;
+    constexpr double kSettled = 1e-14; // radians, well under a micrometre of arc
+    double phi = start;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        const auto [arc, slope] = arcAndSlope(phi);
+        const double change = (arc - y) / slope;
+        if (std::abs(change) < kSettled)
+            return std::abs(phi) < std::numbers::pi / 2.0 ? std::optional(ArcRoot{phi, slope}) : std::nullopt;
+        phi -= change;
+    }
+    return std::nullopt;
+}
