@@ -3,8 +3,11 @@
 #include "platform/base/Unicode.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -81,8 +84,75 @@ QString formatText(const char* format, ...)
     return fromUtf8(text);
 }
 
+namespace {
+
+constexpr int kMostExactDecimals = 19;
+
+constexpr std::array<std::uint64_t, kMostExactDecimals + 1> kPowersOfTen = [] {
+    std::array<std::uint64_t, kMostExactDecimals + 1> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+/// Magnitudes below these give at most 62 bits once scaled.
+constexpr std::array<double, kMostExactDecimals + 1> kExactBelow = [] {
+    std::array<double, kMostExactDecimals + 1> limits{};
+    for (std::size_t i = 0; i < limits.size(); ++i)
+        limits[i] = double(std::uint64_t{1} << 62) / double(kPowersOfTen[i]);
+    return limits;
+}();
+
+/// `magnitude` times 10^decimals, rounded to the nearest integer and to even on a tie, as printf rounds the
+/// exact binary value. Empty when it might not fit.
+std::optional<std::uint64_t> scaledMagnitude(double magnitude, int decimals)
+{
+    if (!(magnitude < kExactBelow[decimals]))
+        return std::nullopt;
+    // magnitude = mantissa / 2^shift, subnormal numbers included.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = int(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+    const int shift = biased == 0 ? 1074 : 1075 - biased;
+
+    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kPowersOfTen[decimals];
+    if (shift <= 0)
+        return static_cast<std::uint64_t>(product << -shift);
+    if (shift >= 128)
+        return 0; // below a half of the last decimal
+    const unsigned __int128 quotient = product >> shift;
+    const unsigned __int128 remainder = product - (quotient << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
+    return static_cast<std::uint64_t>(quotient + up);
+}
+
+} // namespace
+
 void appendFixed(std::string& out, double value, int decimals)
 {
+    // Exact integer arithmetic where it fits, which covers coordinates and most other numbers of our files.
+    if (decimals >= 0 && decimals <= kMostExactDecimals) {
+        if (const std::optional<std::uint64_t> scaled = scaledMagnitude(std::fabs(value), decimals)) {
+            char digits[24];
+            const auto count =
+                std::size_t(std::to_chars(std::begin(digits), std::end(digits), *scaled).ptr - digits);
+            const auto places = std::size_t(decimals);
+            const std::size_t whole = count > places ? count - places : 0;
+            if (std::signbit(value))
+                out += '-';
+            if (whole == 0)
+                out += '0';
+            out.append(digits, whole);
+            if (places > 0) {
+                out += '.';
+                out.append(places - (count - whole), '0');
+                out.append(digits + whole, count - whole);
+            }
+            return;
+        }
+    }
     char digits[64];
     const auto [end, error] =
         std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, decimals);

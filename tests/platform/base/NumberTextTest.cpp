@@ -1,8 +1,11 @@
 #include "platform/base/NumberText.h"
 #include "tests/support/TestSupport.h"
 
+#include <bit>
 #include <cfloat>
 #include <climits>
+#include <cmath>
+#include <random>
 
 TEST(NumberText, FormatsWithAPointUnderADecimalCommaLocale)
 {
@@ -13,6 +16,30 @@ TEST(NumberText, FormatsWithAPointUnderADecimalCommaLocale)
         std::string text = "=";
         appendFixed(text, value, 14);
         EXPECT_EQ(text, formatUtf8("=%1.14lf", value));
+    }
+}
+
+TEST(NumberText, FixedDecimalsAreThoseOfPrintf)
+{
+    std::vector<double> values = {0.0,     -0.0,   0.5,    1.5,     2.5,    -2.5,   0.125, 0.375,
+                                  -0.0001, 1e-300, 5e-324, -5e-324, 9.5e15, 1e300,  NAN,   -INFINITY,
+                                  DBL_MAX, 0.05,   0.15,   0.25,    1e-19,  -5e-20, 1e18,  4.5e18};
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 10'000; ++i) {
+        // Any bit pattern, and numbers of the size of coordinates and elevations.
+        if (i % 5 == 0)
+            values.push_back(std::bit_cast<double>(random()));
+        values.push_back(std::ldexp(double(random() >> 11), -53) * 1e7 - 5e6);
+        values.push_back(std::ldexp(double(random() >> 11), -53) * 360 - 180);
+        // Ties of every position: an odd number of halves of the last decimal.
+        values.push_back(double(random() % 100'000 * 2 + 1) / std::ldexp(1.0, int(random() % 24)));
+    }
+    for (const double value : values) {
+        for (int decimals = 0; decimals <= 20; ++decimals) {
+            std::string text = "=";
+            appendFixed(text, value, decimals);
+            ASSERT_EQ(text, formatUtf8("=%.*f", decimals, value)) << decimals;
+        }
     }
 }
 
