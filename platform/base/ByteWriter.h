@@ -4,6 +4,7 @@
 
 #include <QSaveFile>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,9 @@ public:
     /// Writes 8-bit text as it is, with no terminator.
     void writeText(std::string_view text)
     {
-        std::ranges::copy(text, reinterpret_cast<char*>(claim(text.size())));
+        // memcpy, not a copy algorithm: the compiler turned that into a loop over single bytes.
+        if (!text.empty())
+            std::memcpy(claim(text.size()), text.data(), text.size());
     }
 
     /// True when every byte is in the file at `path`; otherwise the previous file is left as it was.

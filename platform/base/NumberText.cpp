@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -128,6 +129,37 @@ std::optional<std::uint64_t> scaledMagnitude(double magnitude, int decimals)
     return static_cast<std::uint64_t>(quotient + up);
 }
 
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+void writePair(char* at, std::uint32_t value)
+{
+    std::memcpy(at, kPairs + 2 * value, 2);
+}
+
+/// Writes `count` digits of `fraction` (less than 10^count), leading zeros included, to end just before
+/// `end`; returns where they begin. Eight at a time, whose four pairs do not wait for one another.
+char* writeDecimals(char* end, std::uint64_t fraction, int count)
+{
+    for (; count >= 8; count -= 8) {
+        const auto eight = static_cast<std::uint32_t>(fraction % 100'000'000);
+        fraction /= 100'000'000;
+        end -= 8;
+        const std::uint32_t high = eight / 10'000, low = eight % 10'000;
+        writePair(end, high / 100);
+        writePair(end + 2, high % 100);
+        writePair(end + 4, low / 100);
+        writePair(end + 6, low % 100);
+    }
+    auto rest = static_cast<std::uint32_t>(fraction);
+    for (; count >= 2; count -= 2, rest /= 100)
+        writePair(end -= 2, rest % 100);
+    if (count == 1)
+        *--end = char('0' + rest);
+    return end;
+}
+
 } // namespace
 
 void appendFixed(std::string& out, double value, int decimals)
@@ -135,21 +167,20 @@ void appendFixed(std::string& out, double value, int decimals)
     // Exact integer arithmetic where it fits, which covers coordinates and most other numbers of our files.
     if (decimals >= 0 && decimals <= kMostExactDecimals) {
         if (const std::optional<std::uint64_t> scaled = scaledMagnitude(std::fabs(value), decimals)) {
-            char digits[24];
-            const auto count =
-                std::size_t(std::to_chars(std::begin(digits), std::end(digits), *scaled).ptr - digits);
-            const auto places = std::size_t(decimals);
-            const std::size_t whole = count > places ? count - places : 0;
+            // Written right to left: the decimals, the point, the whole part, the sign.
+            char text[48];
+            char* const end = std::end(text);
+            const std::uint64_t power = kPowersOfTen[decimals];
+            char* first = writeDecimals(end, *scaled % power, decimals);
+            if (decimals > 0)
+                *--first = '.';
+            char whole[24];
+            const char* wholeEnd = std::to_chars(std::begin(whole), std::end(whole), *scaled / power).ptr;
+            first -= wholeEnd - whole;
+            std::memcpy(first, whole, std::size_t(wholeEnd - whole));
             if (std::signbit(value))
-                out += '-';
-            if (whole == 0)
-                out += '0';
-            out.append(digits, whole);
-            if (places > 0) {
-                out += '.';
-                out.append(places - (count - whole), '0');
-                out.append(digits + whole, count - whole);
-            }
+                *--first = '-';
+            out.append(first, end);
             return;
         }
     }
