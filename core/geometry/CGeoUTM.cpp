@@ -41,6 +41,7 @@ void CGeoUTM::CambiarElipsoide(bool Hayford)
     semiejeMenor = Hayford ? 6356911.946 : 6356752.314;
     excentricidad = std::sqrt(aplanamiento * (2.0 - aplanamiento));
     excentricidad2 = std::sqrt(square(excentricidad) / (1.0 - square(excentricidad)));
+    serie = arcSeries();
 }
 
 std::int16_t CGeoUTM::DameHuso(double M)
@@ -71,7 +72,7 @@ CGeoUTM::ArcSeries CGeoUTM::arcSeries() const
 
 double CGeoUTM::Calcula_T1(double phi) const
 {
-    const auto [A, B, C, D, scale] = arcSeries();
+    const auto [A, B, C, D, scale] = serie;
     const double sin2 = std::sin(2.0 * phi);
     const double sin4 = 2.0 * sin2 * std::cos(2.0 * phi);
     const double sin6 = sin2 * (3.0 - 4.0 * sin2 * sin2);
@@ -80,7 +81,7 @@ double CGeoUTM::Calcula_T1(double phi) const
 
 std::pair<double, double> CGeoUTM::arcAndSlope(double phi) const
 {
-    const auto [A, B, C, D, scale] = arcSeries();
+    const auto [A, B, C, D, scale] = serie;
     const double sin2 = std::sin(2.0 * phi);
     const double cos2 = std::cos(2.0 * phi);
     const double sin4 = 2.0 * sin2 * cos2;
@@ -95,9 +96,8 @@ double CGeoUTM::encontrar_fi(double y) const
 {
     // Newton's method finds the root in three steps; the bisection, whose answer is the one that counts, then
     // needs the arc only where the root leaves a step in doubt, which is seldom.
-    const ArcSeries series = arcSeries();
     const std::optional<ArcRoot> root =
-        findArcRoot(y, y / (series.scale * series.A), [this](double phi) { return arcAndSlope(phi); });
+        findArcRoot(y, y / (serie.scale * serie.A), [this](double phi) { return arcAndSlope(phi); });
     const FootpointResult found = bisectFootpoint(
         y, [this](double phi) { return Calcula_T1(phi); }, root);
     if (found.found)

@@ -50,4 +50,5 @@ private:
     double semiejeMenor = 0.0;
     double excentricidad = 0.0;
     double excentricidad2 = 0.0; ///< The second eccentricity, not a square.
+    ArcSeries serie{};           ///< arcSeries() of the ellipsoid, kept for the conversions.
 };

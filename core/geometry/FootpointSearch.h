@@ -6,6 +6,7 @@
 // beforehand only lets it skip evaluating the arc where the outcome of a step is certain.
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 
@@ -38,11 +39,13 @@ FootpointResult bisectFootpoint(double y, const Arc& arc, const std::optional<Ar
         // The first halvings only close in on the root, all of their middles far from it: the interval they
         // reach is the cell of 180 / 2^n degrees that holds the root, whose ends are exact in a double. So
         // they are taken at once, for as many as leave the root clear of the cell's ends.
-        constexpr int kMostAtOnce = 24;     // cells of some 1e-5 degrees
-        constexpr double kClearance = 1e-7; // degrees, a hundred times where a step could be in doubt
+        // Cells of some 1e-8 degrees, and a clearance of twice the 0.1 mm of arc within which a step is in
+        // doubt.
+        constexpr int kMostAtOnce = 34;
+        constexpr double kClearance = 2e-9; // degrees
         const double degrees = root->phi / kRadiansPerDegree;
-        for (int n = kMostAtOnce; n > 0; --n) {
-            const double width = std::ldexp(180.0, -n);
+        double width = 180.0 / double(std::uint64_t{1} << kMostAtOnce);
+        for (int n = kMostAtOnce; n > 0; --n, width *= 2.0) {
             const double cellLow = -90.0 + std::floor((degrees + 90.0) / width) * width;
             if (degrees - cellLow > kClearance && cellLow + width - degrees > kClearance) {
                 low = cellLow;
@@ -85,14 +88,16 @@ template <class ArcAndSlope>
 std::optional<ArcRoot> findArcRoot(double y, double start, const ArcAndSlope& arcAndSlope)
 {
     constexpr int kMaxSteps = 8;
-    constexpr double kSettled = 1e-14; // radians, well under a micrometre of arc
+    // The arc bends so little that a step this small leaves an error of its square over a few hundred: some
+    // 1e-15 radians, a nanometre of arc.
+    constexpr double kLastStep = 1e-6;
     double phi = start;
     for (int step = 0; step < kMaxSteps; ++step) {
         const auto [arc, slope] = arcAndSlope(phi);
         const double change = (arc - y) / slope;
-        if (std::abs(change) < kSettled)
-            return std::abs(phi) < std::numbers::pi / 2.0 ? std::optional(ArcRoot{phi, slope}) : std::nullopt;
         phi -= change;
+        if (std::abs(change) < kLastStep)
+            return std::abs(phi) < std::numbers::pi / 2.0 ? std::optional(ArcRoot{phi, slope}) : std::nullopt;
     }
     return std::nullopt;
 }

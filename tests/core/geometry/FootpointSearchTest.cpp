@@ -51,8 +51,10 @@ TEST(FootpointSearch, ARootChangesNothingButTheWork)
         std::mt19937_64 random(3);
         for (int i = 0; i < 100'000; ++i) {
             northings.push_back(std::uniform_real_distribution(-pole, pole)(random));
-            // Where a middle of the bisection lies within a hair of the tolerance.
-            const double middle = std::ldexp(double(random() >> 40), -24) * 180.0 - 90.0;
+            // Where a middle of the bisection, after some 20 to 40 halvings, lies within a hair of the
+            // tolerance.
+            const int halvings = 20 + int(random() % 21);
+            const double middle = std::ldexp(double(random() >> (64 - halvings)), -halvings) * 180.0 - 90.0;
             northings.push_back(arc(middle * std::numbers::pi / 180.0) +
                                 std::uniform_real_distribution(-1.1e-4, 1.1e-4)(random));
         }
