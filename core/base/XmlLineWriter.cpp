@@ -20,6 +20,12 @@ QString withoutForbiddenCharacters(QStringView text)
 
 } // namespace
 
+XmlLines::XmlLines(std::initializer_list<std::string_view> lines)
+{
+    for (const std::string_view line : lines)
+        (text_ += line) += "\r\n";
+}
+
 XmlLineWriter::XmlLineWriter(const QString& path) : file_(path)
 {
     line(R"(<?xml version="1.0" encoding="UTF-8"?>)");

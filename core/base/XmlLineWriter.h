@@ -2,6 +2,10 @@
 
 #include "platform/base/ByteWriter.h"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 /// A number with a fixed count of decimals, in the C locale.
 struct XmlNumber {
     double value;
@@ -16,6 +20,17 @@ struct XmlText {
 /// Text inside an open CDATA section: as it is, but for forbidden characters and the section's own end mark.
 struct XmlCdata {
     QStringView text;
+};
+
+/// Whole lines of markup that a writer repeats for every record, joined once with their line ends.
+class XmlLines {
+public:
+    XmlLines(std::initializer_list<std::string_view> lines);
+
+    std::string_view text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 /// Writes an XML file line by line, in UTF-8 with CR LF. The old file is replaced only by commit().
@@ -33,6 +48,10 @@ public:
         line_ += "\r\n";
         file_.writeText(line_);
     }
+
+    /// Writes whole lines of markup as they are, each with its CR LF.
+    void lines(std::string_view markup) { file_.writeText(markup); }
+    void lines(const XmlLines& lines) { file_.writeText(lines.text()); }
 
     /// Writes an element and its content on one line.
     template <class Piece>

@@ -9,6 +9,7 @@
 #include "platform/base/NumberText.h"
 #include "platform/win/ChildProcess.h"
 #include "terrain/kml/CDefectoMDT.h"
+#include "terrain/kml/PositionLines.h"
 #include "terrain/model/CMDT.h"
 #include "terrain/model/MasterLevel.h"
 
@@ -76,6 +77,35 @@ private:
     int counter_ = 0;
 };
 
+/// A position line "%1.16lf,%1.16lf,%1.3lf" with its line end.
+void appendPosition(std::string& text, double longitud, double latitud, double z)
+{
+    appendFixed(text, longitud, 16);
+    text += ',';
+    appendFixed(text, latitud, 16);
+    text += ',';
+    appendFixed(text, z, 3);
+    text += "\r\n";
+}
+
+// The fixed lines of the placemarks.
+const XmlLines kPlacemark{"<Placemark>", "<visibility>1</visibility>"};
+const XmlLines kLineStringStart{"<LineString>", "<tessellate>1</tessellate>",
+                                "<altitudeMode>absolute</altitudeMode>", "<coordinates>"};
+const XmlLines kLineStringEnd{"</coordinates>", "</LineString>", "</Placemark>"};
+const XmlLines kTriangleStart{"<styleUrl>#Triangles</styleUrl>",
+                              "<Polygon>",
+                              "<tessellate>1</tessellate>",
+                              "<altitudeMode>absolute</altitudeMode>",
+                              "<outerBoundaryIs>",
+                              "<LinearRing>",
+                              "<coordinates>"};
+const XmlLines kTriangleEnd{"</coordinates>", "</LinearRing>", "</outerBoundaryIs>", "</Polygon>",
+                            "</Placemark>"};
+const XmlLines kPointStart{"<styleUrl>#Points</styleUrl>", "<Point>", "<altitudeMode>absolute</altitudeMode>",
+                           "<coordinates>"};
+const XmlLines kPointEnd{"</coordinates>", "</Point>", "</Placemark>"};
+
 void printArchiverError(int code)
 {
     acutPrintf("\nerror= %1d", code);
@@ -130,8 +160,7 @@ void CEscribirKML::EscribirVista(double sumaZ)
     const double dx = maximo[kX] - minimo[kX];
     const double dy = maximo[kY] - minimo[kY];
     double latitud = 0.0, longitud = 0.0;
-    geoUTM.UTMGeograficas(minimo[kX] + dx / 2.0, minimo[kY] + dy / 2.0,
-                          static_cast<std::int16_t>(mdt->configuracion.huso), latitud, longitud);
+    geoUTM.UTMGeograficas(minimo[kX] + dx / 2.0, minimo[kY] + dy / 2.0, huso(), latitud, longitud);
 
     XmlLineWriter& xml = *fichero;
     xml.line("<LookAt>");
@@ -148,9 +177,20 @@ void CEscribirKML::EscribirVista(double sumaZ)
 void CEscribirKML::EscribirLineaPosicion(const Point3& punto, double z, const Offsets& offsets)
 {
     double latitud = 0.0, longitud = 0.0;
-    geoUTM.UTMGeograficas(punto[kX] + offsets.sumaX, punto[kY] + offsets.sumaY,
-                          static_cast<std::int16_t>(mdt->configuracion.huso), latitud, longitud);
-    fichero->line(XmlNumber{longitud, 16}, ",", XmlNumber{latitud, 16}, ",", XmlNumber{z, 3});
+    geoUTM.UTMGeograficas(punto[kX] + offsets.sumaX, punto[kY] + offsets.sumaY, huso(), latitud, longitud);
+    EscribirLineaPosicion(longitud, latitud, z);
+}
+
+void CEscribirKML::EscribirLineaPosicion(double longitud, double latitud, double z)
+{
+    linea.clear();
+    appendPosition(linea, longitud, latitud, z);
+    fichero->lines(linea);
+}
+
+std::int16_t CEscribirKML::huso() const
+{
+    return static_cast<std::int16_t>(mdt->configuracion.huso);
 }
 
 bool CEscribirKML::CerrarDocumento(const QString& kmz, bool borrarKML, Progress* progress, QString& texto)
@@ -253,10 +293,7 @@ void CEscribirKML::EscribirPlacemarksCurvas(const CDefectoMDT& dft, Progress* pr
                 xml.line("<description>", etiqueta, ": ", XmlNumber{v, 3}, "</description>");
         }
         xml.element("styleUrl", esDirectora ? "#Directors" : "#Curves");
-        xml.line("<LineString>");
-        xml.element("tessellate", "1");
-        xml.element("altitudeMode", "absolute");
-        xml.line("<coordinates>");
+        xml.lines(kLineStringStart);
         const double z = v * offsets.escalaZ + offsets.sumaZ;
         for (const _PUNTOS& punto : curva.inicio)
             EscribirLineaPosicion(punto.punto, z, offsets);
@@ -265,9 +302,7 @@ void CEscribirKML::EscribirPlacemarksCurvas(const CDefectoMDT& dft, Progress* pr
         if (std::fabs(ultimo[kX] - primero[kX]) < kClosedRing &&
             std::fabs(ultimo[kY] - primero[kY]) < kClosedRing)
             EscribirLineaPosicion(primero, z, offsets);
-        xml.line("</coordinates>");
-        xml.line("</LineString>");
-        xml.line("</Placemark>");
+        xml.lines(kLineStringEnd);
     }
 }
 
@@ -321,9 +356,16 @@ void CEscribirKML::EscribirPlacemarksTriangulos(const CDefectoMDT& dft, Progress
     const _DEFECTOCREARKMLTRIANGULACION& opciones = dft.crearKMLTriangulacion;
     const Offsets offsets{opciones.sumaX, opciones.sumaY, opciones.sumaZ, opciones.escalaZ};
     const QString escribiendo = LeeString("Escribiendo el triángulo");
-    const std::string reducida = toUtf8(LeeString("Superficie reducida= "));
-    const std::string geometrica = toUtf8(LeeString("Superficie geométrica= "));
+    const QString reducida = LeeString("Superficie reducida= ");
+    const QString geometrica = LeeString("Superficie geométrica= ");
     const int cuantos = mdt->triangulos.size();
+    // Each point is a corner of some six triangles, and its conversion is the bulk of the work.
+    const PositionLines positions(mdt->puntos, [&](std::string& text, const _PUNTOS& punto) {
+        double latitud = 0.0, longitud = 0.0;
+        geoUTM.UTMGeograficas(punto.punto[kX] + offsets.sumaX, punto.punto[kY] + offsets.sumaY, huso(),
+                              latitud, longitud);
+        appendPosition(text, longitud, latitud, punto.punto[kZ] * offsets.escalaZ + offsets.sumaZ);
+    });
     XmlLineWriter& xml = *fichero;
 
     int indice = 0;
@@ -333,11 +375,16 @@ void CEscribirKML::EscribirPlacemarksTriangulos(const CDefectoMDT& dft, Progress
                 formatText("%s %1d / %1d", qUtf8Printable(escribiendo), indice, cuantos));
         ++indice;
 
-        const Point3& a = triangulo.e1->p1->punto;
-        const Point3& b = triangulo.e1->p2->punto;
-        const Point3& c = triangulo.e2->p2->punto;
-        xml.line("<Placemark>");
-        xml.element("visibility", "1");
+        const auto vertices = triangulo.vertices();
+        // The table is far larger than the caches; what the next triangle needs is fetched meanwhile.
+        if (const _TRIANGULOS* siguiente = triangulo.siguiente) {
+            for (const _PUNTOS* corner : siguiente->vertices())
+                positions.prefetch(corner);
+        }
+        const Point3& a = vertices[0]->punto;
+        const Point3& b = vertices[1]->punto;
+        const Point3& c = vertices[2]->punto;
+        xml.lines(kPlacemark);
         if (opciones.describirTriangulos) {
             const double plana =
                 heronArea(geometria.distancia_reducida(a, b), geometria.distancia_reducida(a, c),
@@ -345,23 +392,19 @@ void CEscribirKML::EscribirPlacemarksTriangulos(const CDefectoMDT& dft, Progress
             const double espacial =
                 heronArea(geometria.distancia_geometrica(a, b), geometria.distancia_geometrica(a, c),
                           geometria.distancia_geometrica(b, c));
-            xml.line("<description>", XmlText{fromUtf8(reducida)}, XmlNumber{plana, 3}, " m2\n",
-                     XmlText{fromUtf8(geometrica)}, XmlNumber{espacial, 3}, " m2</description>");
+            xml.line("<description>", XmlText{reducida}, XmlNumber{plana, 3}, " m2\n", XmlText{geometrica},
+                     XmlNumber{espacial, 3}, " m2</description>");
         }
-        xml.element("styleUrl", "#Triangles");
-        xml.line("<Polygon>");
-        xml.element("tessellate", "1");
-        xml.element("altitudeMode", "absolute");
-        xml.line("<outerBoundaryIs>");
-        xml.line("<LinearRing>");
-        xml.line("<coordinates>");
-        for (const Point3* corner : {&a, &b, &c, &a})
-            EscribirLineaPosicion(*corner, (*corner)[kZ] * offsets.escalaZ + offsets.sumaZ, offsets);
-        xml.line("</coordinates>");
-        xml.line("</LinearRing>");
-        xml.line("</outerBoundaryIs>");
-        xml.line("</Polygon>");
-        xml.line("</Placemark>");
+        xml.lines(kTriangleStart);
+        // The ring closes on its first corner.
+        for (const _PUNTOS* corner : {vertices[0], vertices[1], vertices[2], vertices[0]}) {
+            if (const std::string_view line = positions.find(corner); !line.empty())
+                xml.lines(line);
+            else
+                EscribirLineaPosicion(corner->punto, corner->punto[kZ] * offsets.escalaZ + offsets.sumaZ,
+                                      offsets);
+        }
+        xml.lines(kTriangleEnd);
     }
 }
 
@@ -442,19 +485,13 @@ void CEscribirKML::EscribirPlacemarksPuntos(const CDefectoMDT& dft, Progress* pr
         ++indice;
 
         const Point3& p = punto.punto;
-        xml.line("<Placemark>");
-        xml.element("visibility", "1");
+        xml.lines(kPlacemark);
         if (opciones.describirXYZ)
             xml.line("<description>X= ", XmlNumber{p[kX], 3}, "\nY= ", XmlNumber{p[kY], 3},
                      "\nZ= ", XmlNumber{p[kZ], 3}, "</description>");
-        xml.element("styleUrl", "#Points");
-        xml.line("<Point>");
-        xml.element("altitudeMode", "absolute");
-        xml.line("<coordinates>");
+        xml.lines(kPointStart);
         EscribirLineaPosicion(p, p[kZ] * offsets.escalaZ + offsets.sumaZ, offsets);
-        xml.line("</coordinates>");
-        xml.line("</Point>");
-        xml.line("</Placemark>");
+        xml.lines(kPointEnd);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/geometry/CGeometria.h"
 
 #include <optional>
+#include <string>
 
 class CDefectoMDT;
 class CMDT;
@@ -47,6 +48,8 @@ private:
     bool AbrirDocumento(const QString& kmz, const QString& resumen);
     void EscribirVista(double sumaZ);
     void EscribirLineaPosicion(const Point3& punto, double z, const Offsets& offsets);
+    void EscribirLineaPosicion(double longitud, double latitud, double z);
+    std::int16_t huso() const;
     bool CerrarDocumento(const QString& kmz, bool borrarKML, Progress* progress, QString& texto);
     QString Resumen(const QString& etiqueta, int cuantos, const Offsets& offsets) const;
 
@@ -58,6 +61,7 @@ private:
     void EscribirPlacemarksPuntos(const CDefectoMDT& dft, Progress* progress);
 
     std::optional<XmlLineWriter> fichero; ///< The document, open only during one write.
+    std::string linea;                    ///< A position line being made.
     const CMDT* mdt;
     CGeometria geometria;
     CGeoUTM geoUTM;
