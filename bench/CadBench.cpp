@@ -2,7 +2,7 @@
 // repetition writes the same faces both ways, in turns, into an emptied drawing; the counters are wall
 // milliseconds, ratios and megabytes.
 
-#include "bench/PeakMemory.h"
+#include "bench/PairedRuns.h"
 #include "cad/CDibujar.h"
 #include "platform/arx/AcApDocManager.h"
 #include "platform/arx/AcDbFace.h"
@@ -10,8 +10,6 @@
 #include "tests/terrain/support/SampleTerrain.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace {
 
@@ -49,24 +47,12 @@ void appendFaces(const LinkedList<_TRIANGULOS>& triangles)
     }
 }
 
-struct Measured {
-    double milliseconds;
-    /// The peak of the whole process, with the model, and how far it rose above the start.
-    double peakMB;
-    double growthMB;
-};
-
 /// Wall time of `work` in an empty drawing, and the memory it took.
 template <class Work>
-Measured measure(Work work)
+MeasuredStep measure(Work work)
 {
     emptyDrawing();
-    resetPeakMemory();
-    const double startMB = peakMemoryMB();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return {elapsed.count(), peakMemoryMB(), peakMemoryMB() - startMB};
+    return measureStep(work);
 }
 
 void FacesOfAMillionPointModel(benchmark::State& state)
@@ -82,17 +68,9 @@ void FacesOfAMillionPointModel(benchmark::State& state)
         const auto anchor = [&] { appendFaces(model.triangulos); };
         // Which one runs first changes from one repetition to the next.
         const bool oursFirst = repetition++ % 2 == 0;
-        const Measured first = oursFirst ? measure(ours) : measure(anchor);
-        const Measured second = oursFirst ? measure(anchor) : measure(ours);
-        const Measured& mine = oursFirst ? first : second;
-        const Measured& theirs = oursFirst ? second : first;
-        state.counters["ours_ms"] = mine.milliseconds;
-        state.counters["anchor_ms"] = theirs.milliseconds;
-        state.counters["ratio"] = mine.milliseconds / theirs.milliseconds;
-        state.counters["ours_peak_MB"] = mine.peakMB;
-        state.counters["anchor_peak_MB"] = theirs.peakMB;
-        state.counters["ours_growth_MB"] = mine.growthMB;
-        state.counters["anchor_growth_MB"] = theirs.growthMB;
+        const MeasuredStep first = oursFirst ? measure(ours) : measure(anchor);
+        const MeasuredStep second = oursFirst ? measure(anchor) : measure(ours);
+        reportPair(state, oursFirst ? first : second, oursFirst ? second : first);
         state.counters["faces"] = static_cast<double>(workingDatabase().modelSpace().entities().size());
     }
     emptyDrawing();

@@ -5,8 +5,6 @@
 
 #include "bench/MachineContext.h"
 #include "bench/PairedRuns.h"
-#include "bench/PeakMemory.h"
-#include "bench/Timing.h"
 #include "platform/arx/CommandLine.h"
 #include "platform/base/ByteWriter.h"
 #include "terrain/kml/CDefectoMDT.h"
@@ -51,21 +49,6 @@ bool writePlainBytes(const QString& path, qint64 size)
     return writer.commit();
 }
 
-struct Measured {
-    double milliseconds;
-    double peakMB;   ///< The peak of the whole process, with the model.
-    double growthMB; ///< How far it rose above the start.
-};
-
-template <class Work>
-Measured measure(Work work)
-{
-    resetPeakMemory();
-    const double startMB = peakMemoryMB();
-    const double elapsed = milliseconds(work);
-    return {elapsed, peakMemoryMB(), peakMemoryMB() - startMB};
-}
-
 using Export = bool (CEscribirKML::*)(const CDefectoMDT*, Progress*);
 
 void run(benchmark::State& state, Export form)
@@ -95,18 +78,12 @@ void run(benchmark::State& state, Export form)
 
     int repetition = 0;
     for (auto _ : state) {
-        Measured mine{}, theirs{};
+        MeasuredStep mine{}, theirs{};
         inTurn(
-            repetition, [&] { mine = measure(ours); }, [&] { theirs = measure(anchor); });
+            repetition, [&] { mine = measureStep(ours); }, [&] { theirs = measureStep(anchor); });
         if (QFileInfo(plain).size() != bytes || QFileInfo(kml).size() != bytes)
             state.SkipWithError("the two files differ in size");
-        state.counters["ours_ms"] = mine.milliseconds;
-        state.counters["anchor_ms"] = theirs.milliseconds;
-        state.counters["ratio"] = mine.milliseconds / theirs.milliseconds;
-        state.counters["ours_peak_MB"] = mine.peakMB;
-        state.counters["anchor_peak_MB"] = theirs.peakMB;
-        state.counters["ours_growth_MB"] = mine.growthMB;
-        state.counters["anchor_growth_MB"] = theirs.growthMB;
+        reportPair(state, mine, theirs);
         state.counters["document_MB"] = double(bytes) / 1e6;
         QFile::remove(kml);
         QFile::remove(plain);

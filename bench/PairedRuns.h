@@ -2,6 +2,9 @@
 
 // What the benchmarks that set our work against a yardstick in one run share.
 
+#include "bench/PeakMemory.h"
+#include "bench/Timing.h"
+
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
@@ -28,4 +31,32 @@ void inTurn(int& repetition, First first, Second second)
         second();
         first();
     }
+}
+
+/// The wall time of one step and the memory it took.
+struct MeasuredStep {
+    double milliseconds;
+    double peakMB;   ///< The peak of the whole process, with what the benchmark holds.
+    double growthMB; ///< How far the peak rose above the start of the step.
+};
+
+template <class Step>
+MeasuredStep measureStep(Step step)
+{
+    resetPeakMemory();
+    const double startMB = peakMemoryMB();
+    const double elapsed = milliseconds(step);
+    return {elapsed, peakMemoryMB(), peakMemoryMB() - startMB};
+}
+
+/// Our step's time against the anchor's, and the memory of both.
+inline void reportPair(benchmark::State& state, const MeasuredStep& ours, const MeasuredStep& anchor)
+{
+    state.counters["ours_ms"] = ours.milliseconds;
+    state.counters["anchor_ms"] = anchor.milliseconds;
+    state.counters["ratio"] = ours.milliseconds / anchor.milliseconds;
+    state.counters["ours_peak_MB"] = ours.peakMB;
+    state.counters["anchor_peak_MB"] = anchor.peakMB;
+    state.counters["ours_growth_MB"] = ours.growthMB;
+    state.counters["anchor_growth_MB"] = anchor.growthMB;
 }
