@@ -106,6 +106,25 @@ const XmlLines kPointStart{"<styleUrl>#Points</styleUrl>", "<Point>", "<altitude
                            "<coordinates>"};
 const XmlLines kPointEnd{"</coordinates>", "</Point>", "</Placemark>"};
 
+/// The triangles, their edges and the table of lines lie all over the memory. While one triangle is written
+/// the next three are fetched a step each: the record of the third, the edges of the second, the lines of the
+/// corners of the first, each from what the step before brought.
+void prefetchAhead(const _TRIANGULOS& triangulo, const PositionLines& positions)
+{
+    const _TRIANGULOS* next = triangulo.siguiente;
+    if (!next)
+        return;
+    for (const _PUNTOS* corner : next->vertices())
+        positions.prefetch(corner);
+    const _TRIANGULOS* second = next->siguiente;
+    if (!second)
+        return;
+    __builtin_prefetch(second->e1);
+    __builtin_prefetch(second->e2);
+    if (second->siguiente)
+        __builtin_prefetch(second->siguiente);
+}
+
 void printArchiverError(int code)
 {
     acutPrintf("\nerror= %1d", code);
@@ -375,12 +394,8 @@ void CEscribirKML::EscribirPlacemarksTriangulos(const CDefectoMDT& dft, Progress
                 formatText("%s %1d / %1d", qUtf8Printable(escribiendo), indice, cuantos));
         ++indice;
 
+        prefetchAhead(triangulo, positions);
         const auto vertices = triangulo.vertices();
-        // The table is far larger than the caches; what the next triangle needs is fetched meanwhile.
-        if (const _TRIANGULOS* siguiente = triangulo.siguiente) {
-            for (const _PUNTOS* corner : siguiente->vertices())
-                positions.prefetch(corner);
-        }
         const Point3& a = vertices[0]->punto;
         const Point3& b = vertices[1]->punto;
         const Point3& c = vertices[2]->punto;

@@ -7,6 +7,7 @@
 namespace {
 /// About the length of a line of 16 decimals.
 constexpr std::size_t kTypicalLine = 52;
+constexpr int kPrefetchAhead = 4;
 } // namespace
 
 PositionLines::PositionLines(const LinkedList<_PUNTOS>& puntos,
@@ -18,6 +19,12 @@ PositionLines::PositionLines(const LinkedList<_PUNTOS>& puntos,
     shift_ = 64 - std::countr_zero(slots_.size());
     text_.reserve(kTypicalLine * std::size_t(puntos.size()));
     for (const _PUNTOS& punto : puntos) {
+        // The slot of a point some way ahead is fetched while this one is converted.
+        const _PUNTOS* ahead = &punto;
+        for (int step = 0; step < kPrefetchAhead && ahead; ++step)
+            ahead = ahead->siguiente;
+        if (ahead)
+            prefetch(ahead);
         // Offsets are 32-bit; the points beyond are left to the caller.
         if (text_.size() > std::numeric_limits<std::uint32_t>::max() - 1024)
             break;
