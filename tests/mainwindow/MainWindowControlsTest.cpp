@@ -19,21 +19,6 @@
 
 namespace {
 
-/// Points a provider of the table at a folder of the test while it lives.
-class LocalProvider {
-public:
-    LocalProvider(const QString& name, const QString& folder)
-    {
-        const MapProvider local = MapProvider::localFolder(folder, 19);
-        writeFile(MapProviderTable::userFile(),
-                  QString(R"({"%1": {"url": "%2"}})").arg(name, local.urlTemplate).toUtf8());
-        url = local.urlTemplate;
-    }
-    ~LocalProvider() { QFile::remove(MapProviderTable::userFile()); }
-
-    QString url;
-};
-
 class MainWindowControls : public testing::Test {
 protected:
     MainWindowControls() { removeSettings(); }

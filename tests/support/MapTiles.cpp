@@ -2,11 +2,25 @@
 
 #include "platform/map/MapWidget.h"
 #include "platform/map/TilePainter.h"
+#include "platform/map/tiles/MapProviderTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+
+LocalProvider::LocalProvider(const QString& name, const QString& folder)
+{
+    const MapProvider local = MapProvider::localFolder(folder, 19);
+    writeFile(MapProviderTable::userFile(),
+              QString(R"({"%1": {"url": "%2"}})").arg(name, local.urlTemplate).toUtf8());
+    url = local.urlTemplate;
+}
+
+LocalProvider::~LocalProvider()
+{
+    QFile::remove(MapProviderTable::userFile());
+}
 
 void makeTilesOfView(const QString& folder, const MapWidget& map)
 {
