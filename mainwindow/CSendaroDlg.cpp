@@ -23,6 +23,7 @@
 #include "platform/win/UiServices.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -49,6 +50,12 @@ DialogTemplate sendaroTemplate()
 CSendaroDlg::CSendaroDlg(QWidget* pParent) : Dialog(sendaroTemplate(), pParent), icono(programIcon())
 {
     ConservarFocus = true;
+    // Only this window knows where the trails' model files are, so a new trail never takes the id of a
+    // file that another trail left.
+    lib.modelFileExists = [this](std::int32_t id) {
+        const QString path = ficheroMDT(id);
+        return !path.isEmpty() && QFileInfo::exists(path);
+    };
 }
 
 CSendaroDlg::~CSendaroDlg()
@@ -81,6 +88,7 @@ void CSendaroDlg::OnInitDialog()
     fillGrid();
     PonerTituloSendaro();
     finishGridStart();
+    FicheroMDT(true, rutaActiva);
     showTrailsOnMap();
     reopenEditionWindow();
     startToolStrip();
@@ -195,7 +203,7 @@ void CSendaroDlg::finishGridStart()
 }
 
 /// The map shows the trails, in the view saved with the trail file when the file has one, else zoomed to
-/// them. (The active trail's terrain model is to be read just before, once trails have model files.)
+/// them.
 void CSendaroDlg::showTrailsOnMap()
 {
     mapa->DibujarGMapRutas(true);

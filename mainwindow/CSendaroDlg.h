@@ -6,6 +6,7 @@
 #include "core/base/LinkedList.h"
 #include "core/settings/CDefectoSendaro.h"
 #include "platform/base/FixedText.h"
+#include "platform/map/projection/LatLng.h"
 #include "platform/win/Dialog.h"
 #include "terrain/tiles/CMalla.h"
 #include "trail/CLibreriaSendaro.h"
@@ -212,6 +213,29 @@ public:
     LinkedList<CMalla> listaMallas;
     QIcon icono;
 
+    // ---- The terrain model: its build from height tiles and the per-trail model file.
+
+    /// The tile request of a build from the map's view: widened by `sobreancho` metres (30 m to the second
+    /// of arc) on every side, its west and south edges then moved toward zero onto the sample grid of the
+    /// request's `formato`.
+    static void cajaDelMDT(_DEFECTODATOSTOPOGRAFICOS& ddt, const LatLngRect& vista, double sobreancho);
+
+    /// Appends the samples of the loader's patches that lie inside the request's box to the model's points,
+    /// as UTM points, column by column from the west and each column from the south.
+    void PasarMPUNTOaPUNTOS(const CMalla& malla, _DEFECTODATOSTOPOGRAFICOS ddt, bool progreso);
+
+    /// Runs the model pipeline on the model in use, from its points to its contour lines. False, with the
+    /// error shown, when a step fails.
+    bool CreacionDelMDT(double equidistancia, double longitudMaxima);
+
+    /// The model file of the trail with this id: in the model folder under the trail folder, named after
+    /// the trail file. Empty while the trail file has no name.
+    QString ficheroMDT(std::int32_t id) const;
+
+    /// The line that tells the user why the height tiles could not be read, for a failed load; also for
+    /// one that found no tile at all (`Done` with no patch).
+    QString causaErrorMalla(CMalla::Result code, const _DEFECTODIRDATOSTOPOGRAFICOS& dir, int formato) const;
+
 protected:
     void OnInitDialog() override;
     /// Enter never closes the window.
@@ -266,4 +290,12 @@ private:
     void storeMapView();
 
     std::unique_ptr<StoredPlacement> placement_;
+
+    // ---- The terrain model.
+    /// The loader of that source in `listaMallas`, made and appended the first time it is needed.
+    CMalla& mallaDelFormato(int formato);
+    /// Empties the grid and fills it again with the active trail active again.
+    void rellenarTablaConRutaActiva();
+    /// Recalculate contour lines, with the equidistance of the settings.
+    bool calcularCurvas();
 };

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+using testing::_;
 using testing::Return;
 
 namespace {
@@ -216,8 +217,12 @@ TEST_F(MainWindowMenu, PopupsCheckAndGreyAsTheSettingsAndTheOpenWindowsAreWhenTh
         EXPECT_TRUE(bar.IsMenuItemEnabled(32833));
         for (const int id : modelCommands)
             EXPECT_EQ(bar.IsMenuItemEnabled(id), c.modelOnMap) << id;
+        // The build finds no tile, or too many samples in the view: an error either way.
+        if (c.modelOnMap)
+            EXPECT_CALL(ui, messageBox(_, QString("Error!"), MB_OK | MB_ICONERROR)).WillOnce(Return(IDOK));
         EXPECT_EQ(window.chooseMenuItem(32835),
                   c.modelOnMap ? Dialog::MenuChoice::Chosen : Dialog::MenuChoice::Grey);
+        testing::Mock::VerifyAndClearExpectations(&ui);
 
         EXPECT_EQ(bar.IsMenuItemChecked(32811), c.zoomInCartesian);
         EXPECT_EQ(bar.IsMenuItemChecked(32812), !c.zoomInCartesian);

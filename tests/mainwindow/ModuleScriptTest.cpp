@@ -189,7 +189,15 @@ TEST_F(ModuleScript, EveryCommandOfTheMenuCanBeChosen)
         // Open, Save and Save as ask for a file.
         if (entry.id >= 32772 && entry.id <= 32774)
             script += "!answer cancel\n";
+        // A model build finds no tile here, or too many samples in the view: an error either way.
+        if (entry.id == 32835)
+            script += "!answer box OK\n";
+        if (entry.id == 32837)
+            script += "!dialog 22357 cancel\n";
         script += "!menu " + QByteArray::number(entry.id) + '\n';
+        // The view of the model goes off, and the model's commands grey with it, unless chosen again.
+        if (entry.id == 32833)
+            script += "!menu 32833\n";
     }
     // File > Exit closes the window, so that the command opens it again.
     script += "!menu 32780\nCAMINOVA\n!caption 18282 Caminova - [No Name]\n";
