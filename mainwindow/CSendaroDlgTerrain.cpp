@@ -12,6 +12,12 @@
 #include "platform/arx/AcApDocManager.h"
 #include "platform/arx/CommandLine.h"
 #include "platform/base/NumberText.h"
+#include "platform/win/UiServices.h"
+#include "terrain/kml/CDefectoMDT.h"
+#include "terrain/kml/CEscribirKML.h"
+#include "terrain/ui/CCrearKMLCurvadoDlg.h"
+#include "terrain/ui/CCrearKMLPuntosDlg.h"
+#include "terrain/ui/CCrearKMLTriangulacionDlg.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,9 +25,6 @@
 #include <cmath>
 
 namespace {
-
-/// The longest border edge a build keeps when its source has no tiles of its own spacing.
-constexpr double kLongitudMaximaLado = 30.0;
 
 /// A progress window, open while it lives.
 class ProgressWindow {
@@ -64,16 +67,78 @@ std::optional<double> equidistanciaDeCurvas(const CMDT& mdt)
     return std::nullopt;
 }
 
-double longitudMaximaDe(int formato)
+/// The longest border edge a build keeps: a little over two sample spacings of the source's tiles, or
+/// the terrain module's default for a source without tiles.
+double longitudMaximaDe(const CDefectoMDT& cdm)
 {
-    switch (formato) {
+    switch (cdm.datosTopograficos.formato) {
     case kFormatSRTM3:
         return 180.0;
     case kFormatSRTM1:
         return 60.0;
     default:
-        return kLongitudMaximaLado;
+        return cdm.longitudMaximaLado;
     }
+}
+
+/// One of the three KMZ exports of the model: what it needs, the message when the model lacks it, the
+/// suffix of the name offered, its options in the settings and in the terrain module's record, its writer.
+template <class Dialogo, class Opciones>
+void exportarKMZ(CSendaroDlg& dlg, bool hayDatos, const char* faltan, const char* sufijo,
+                 Opciones StoredSettings::*opciones, Opciones CDefectoMDT::*opcionesMDT,
+                 bool (CEscribirKML::*escribir)(const CDefectoMDT*, Progress*))
+{
+    const ResourceScope resources;
+    dlg.EscribirBarraEstado(true);
+    if (!hayDatos) {
+        acutPrintf("\n%s", qUtf8Printable(LeeString(faltan)));
+        return;
+    }
+    Dialogo dialogo(&dlg.dft, &dlg);
+    if (dialogo.DoModal() != IDOK)
+        return;
+
+    Opciones& registro = dlg.dft.*opciones;
+    const QString nombre = dlg.rutaActiva ? dlg.rutaActiva->nombre.toQString() : LeeString("NoName");
+    registro.fichero = nombre + '_' + LeeString(sufijo);
+    FileDialogRequest request;
+    request.filter = LeeString("KMZ files (*.kmz) | *.kmz|All files (*.*) | *.*||");
+    request.defaultExtension = "kmz";
+    request.startFolder = dlg.dft.dirExportar.toQString();
+    request.fileName = registro.fichero.toQString();
+    request.confirmOverwrite = true;
+    const QString elegido = uiServices().chooseFileToSave(request);
+    if (elegido.isEmpty())
+        return;
+    registro.fichero = elegido;
+
+    CDefectoMDT cdm;
+    cdm.*opcionesMDT = registro;
+    cdm.equidistancia = dlg.dft.equidistancia;
+    cdm.cadaMaestra = dlg.dft.cadaMaestra;
+    if constexpr (std::is_same_v<Opciones, _DEFECTOCREARKMLCURVADO>) {
+        cdm.capaCurvado = qUtf8Printable(LeeString("INTERPOLATED"));
+        cdm.capaMaestras = qUtf8Printable(LeeString("DIRECTORS"));
+    }
+    dlg.stringEstado = "Exporting file to KMZ...";
+    dlg.EscribirBarraEstado(false);
+
+    CVoronoi& mdt = dlg.lib.mdt;
+    mdt.MaximosCoordenadas(&mdt.puntos, &mdt.contornos, &mdt.curvasNivel);
+    mdt.numeroPuntos = mdt.puntos.size();
+    bool escrito = false;
+    {
+        ProgressWindow window(&dlg);
+        CEscribirKML kml(&mdt);
+        escrito = (kml.*escribir)(&cdm, window.progress());
+    }
+    if (!escrito) {
+        showError(LeeString(IDS_FILE_ERROR));
+        dlg.EscribirBarraEstado(true);
+        return;
+    }
+    dlg.stringEstado = "File exported";
+    dlg.EscribirBarraEstado(false);
 }
 
 } // namespace
@@ -166,7 +231,8 @@ void CSendaroDlg::OnDTMReCalculateDTM()
     // From here on the old model is gone, whatever happens later.
     mdt.InicializarTodaLaMemoria();
 
-    _DEFECTODATOSTOPOGRAFICOS ddt;
+    CDefectoMDT cdm;
+    _DEFECTODATOSTOPOGRAFICOS& ddt = cdm.datosTopograficos;
     ddt.formato = dft.formatoMDT;
     const MapWidget& map = mapa->gMapControl1;
     cajaDelMDT(ddt, map.CurrentViewArea(), dft.sobreanchoMDT);
@@ -177,7 +243,7 @@ void CSendaroDlg::OnDTMReCalculateDTM()
     ddt.decimar = false;
     ddt.filtrarCotas = false;
     mdt.configuracion.huso = huso;
-    const double longitudMaxima = longitudMaximaDe(ddt.formato);
+    const double longitudMaxima = longitudMaximaDe(cdm);
     if (ddt.formato == kFormatSRTM3 || ddt.formato == kFormatSRTM1)
         mdt.configuracion.distanciaMaxima = longitudMaxima;
 
@@ -196,7 +262,8 @@ void CSendaroDlg::OnDTMReCalculateDTM()
     for (CMalla& malla : listaMallas)
         malla.LiberarMemoria();
     CMalla& malla = mallaDelFormato(ddt.formato);
-    const _DEFECTODIRDATOSTOPOGRAFICOS dir{dft.dirSRTM1, dft.dirSRTM3, dft.urlSRTM1, dft.urlSRTM3};
+    _DEFECTODIRDATOSTOPOGRAFICOS& dir = cdm.dirDatosTopograficos;
+    dir = {dft.dirSRTM1, dft.dirSRTM3, dft.urlSRTM1, dft.urlSRTM3};
     CMalla::Result code;
     {
         ProgressWindow window(this);
@@ -440,9 +507,28 @@ void CSendaroDlg::rellenarTablaConRutaActiva()
     RellenarTabla(0, activa);
 }
 
-void CSendaroDlg::OnFileDTMExportKMZCurvado() {}
-void CSendaroDlg::OnFileDTMExportKMZTriangulacion() {}
-void CSendaroDlg::OnFileDTMExportKMZPuntos() {}
+void CSendaroDlg::OnFileDTMExportKMZCurvado()
+{
+    exportarKMZ<CCrearKMLCurvadoDlg>(*this, !lib.mdt.curvasNivel.empty(),
+                                     "There aren't contour lines in the file.", "Contouring",
+                                     &CDefectoSendaro::crearKMLCurvado, &CDefectoMDT::crearKMLCurvado,
+                                     &CEscribirKML::EscribirCurvasDeNivel);
+}
+
+void CSendaroDlg::OnFileDTMExportKMZTriangulacion()
+{
+    exportarKMZ<CCrearKMLTriangulacionDlg>(
+        *this, !lib.mdt.triangulos.empty(), "There is not calculated triangulation in the file.",
+        "Triangulation", &CDefectoSendaro::crearKMLTriangulacion, &CDefectoMDT::crearKMLTriangulacion,
+        &CEscribirKML::EscribirTriangulacion);
+}
+
+void CSendaroDlg::OnFileDTMExportKMZPuntos()
+{
+    exportarKMZ<CCrearKMLPuntosDlg>(*this, !lib.mdt.puntos.empty(), "There aren't points in the file.",
+                                    "Points", &CDefectoSendaro::crearKMLPuntos, &CDefectoMDT::crearKMLPuntos,
+                                    &CEscribirKML::EscribirPuntos);
+}
 
 void CSendaroDlg::OnDTMView3DElevation()
 {

@@ -164,9 +164,9 @@ TEST_F(MainWindowMenu, CaptionsAreTranslatedDownToTheThirdLevelAndAMissingKeyKee
     };
     for (const auto& [positions, text] : cases)
         EXPECT_EQ(textAt(menu(), positions), QString(text)) << text;
-    // Translated texts keep their commands.
+    // Translated texts keep their commands: the export finds no model.
     EXPECT_EQ(window.chooseMenuItem(32843), Dialog::MenuChoice::Chosen);
-    EXPECT_EQ(commandLine.text, QString());
+    EXPECT_EQ(commandLine.text, QString("\nThere is not calculated triangulation in the file."));
 }
 
 TEST_F(MainWindowMenu, EveryTextOfTheMenuIsInTheLanguageFile)

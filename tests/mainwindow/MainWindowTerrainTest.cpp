@@ -778,6 +778,93 @@ TEST_F(TerrainCommands, ProjectionAndElevationsWorkOnTheActiveTrailAloneAndNotOn
     }
 }
 
+TEST_F(TerrainCommands, TheThreeExportsWriteTheModelAsKmzFilesNamedAfterTheActiveTrail)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithModel());
+    const QDir exports(files.filePath("exports"));
+    exports.mkpath(".");
+    using Record = const SettingText& (*)(const StoredSettings&);
+    const struct {
+        int id;
+        int dialog;
+        bool active;
+        QString offered;
+        Record record;
+        const char* element;
+        int count;
+    } cases[] = {
+        {ID_FILE_DTMEXPORTKMZ_CURVADO, 32746, true, "Ridge_Contouring",
+         [](const StoredSettings& s) -> const SettingText& { return s.crearKMLCurvado.fichero; },
+         "<LineString>", model().curvasNivel.size()},
+        {ID_FILE_DTMEXPORTKMZ_CURVADO, 32746, false, "NoName_Contouring",
+         [](const StoredSettings& s) -> const SettingText& { return s.crearKMLCurvado.fichero; },
+         "<LineString>", model().curvasNivel.size()},
+        {ID_FILE_DTMEXPORTKMZ_TRIANGULACION, 32748, true, "Ridge_Triangulation",
+         [](const StoredSettings& s) -> const SettingText& { return s.crearKMLTriangulacion.fichero; },
+         "<Polygon>", model().triangulos.size()},
+        {ID_FILE_DTMEXPORTKMZ_PUNTOS, 32750, true, "Ridge_Points",
+         [](const StoredSettings& s) -> const SettingText& { return s.crearKMLPuntos.fichero; }, "<Point>",
+         model().puntos.size()},
+    };
+    for (const auto& c : cases) {
+        window.rutaActiva = c.active ? trail(0) : nullptr;
+        const QString chosen = exports.filePath(c.offered + ".kmz");
+        ui.expectDialog(c.dialog, [](Dialog& dialog) { click(dialog, IDOK); });
+        EXPECT_CALL(ui, chooseFileToSave(_)).WillOnce([&](const FileDialogRequest& request) {
+            EXPECT_EQ(request.filter, "KMZ files (*.kmz) | *.kmz|All files (*.*) | *.*||");
+            EXPECT_EQ(request.defaultExtension, "kmz");
+            EXPECT_EQ(request.startFolder, window.dft.dirExportar.toQString());
+            EXPECT_EQ(request.fileName, c.offered);
+            EXPECT_TRUE(request.confirmOverwrite);
+            return chosen;
+        });
+        choose(c.id);
+        testing::Mock::VerifyAndClearExpectations(&ui);
+        EXPECT_EQ(window.stringEstado, "File exported") << c.offered.toStdString();
+        EXPECT_EQ(c.record(window.dft).toQString(), chosen);
+        const QByteArray document = runTool("/usr/bin/unzip", {"-p", chosen});
+        EXPECT_EQ(document.count(c.element), c.count) << c.offered.toStdString();
+    }
+
+    // A file that cannot be written keeps its path in the settings.
+    const QString unwritable = files.filePath("missing/walk.kmz");
+    ui.expectDialog(32750, [](Dialog& dialog) { click(dialog, IDOK); });
+    EXPECT_CALL(ui, chooseFileToSave(_)).WillOnce(testing::Return(unwritable));
+    ui.expectError(LeeString(IDS_FILE_ERROR));
+    choose(ID_FILE_DTMEXPORTKMZ_PUNTOS);
+    testing::Mock::VerifyAndClearExpectations(&ui);
+    EXPECT_EQ(window.stringEstado, "");
+    EXPECT_EQ(window.dft.crearKMLPuntos.fichero.toQString(), unwritable);
+
+    // Cancelling either dialog writes nothing.
+    ui.expectDialog(32750, [](Dialog& dialog) { click(dialog, IDCANCEL); });
+    choose(ID_FILE_DTMEXPORTKMZ_PUNTOS);
+    ui.expectDialog(32750, [](Dialog& dialog) { click(dialog, IDOK); });
+    EXPECT_CALL(ui, chooseFileToSave(_)).WillOnce(testing::Return(QString()));
+    choose(ID_FILE_DTMEXPORTKMZ_PUNTOS);
+    testing::Mock::VerifyAndClearExpectations(&ui);
+    EXPECT_EQ(window.dft.crearKMLPuntos.fichero.toQString(), "Ridge_Points");
+}
+
+TEST_F(TerrainCommands, AnExportOfWhatTheModelLacksSaysSoOnTheCommandLine)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithModel());
+    model().InicializarTodaLaMemoria();
+    const struct {
+        int id;
+        QString printed;
+    } cases[] = {
+        {ID_FILE_DTMEXPORTKMZ_CURVADO, "\nThere aren't contour lines in the file."},
+        {ID_FILE_DTMEXPORTKMZ_TRIANGULACION, "\nThere is not calculated triangulation in the file."},
+        {ID_FILE_DTMEXPORTKMZ_PUNTOS, "\nThere aren't points in the file."},
+    };
+    for (const auto& c : cases) {
+        commandLine.text.clear();
+        choose(c.id);
+        EXPECT_EQ(commandLine.text, c.printed);
+    }
+}
+
 // ---- Pictures
 
 TEST_F(TerrainCommands, TheMapShowsTheContourLinesOfTheModel)
