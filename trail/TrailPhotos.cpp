@@ -2,8 +2,7 @@
 
 #include "trail/CLibreriaSendaro.h"
 #include "trail/PhotoPaths.h"
-#include "trail/TrailPoints.h"
-#include "platform/base/NumberText.h"
+#include "trail/PhotoTimes.h"
 
 namespace {
 
@@ -14,15 +13,6 @@ int photosBefore(const _RUTA& ruta, const _WAYPOINT* end)
     for (const _WAYPOINT* point = ruta.wayPoints.first(); point && point != end; point = point->siguiente)
         count += usedSlots(point->fotos);
     return count;
-}
-
-template <class Record>
-bool addPhoto(Record* record, const QString& thumbnail)
-{
-    if (!record || usedSlots(record->fotos) == std::ssize(record->fotos))
-        return false;
-    record->fotos[usedSlots(record->fotos)] = thumbnail;
-    return true;
 }
 
 bool stepPhoto(std::span<const PhotoSlot> photos, std::int32_t& current, bool forward)
@@ -45,54 +35,12 @@ bool removePhoto(std::span<PhotoSlot> photos, std::int32_t& current)
     return true;
 }
 
-/// The moment at the start of a file name such as "2011-05-03_10-11-12_min.jpg".
-std::optional<CFechaHora::DateTime> photoTime(QStringView path)
-{
-    std::array<int, 6> numbers{};
-    qsizetype separator = lastSeparator(path);
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0)
-            separator = path.indexOf(i == 3 ? u'_' : u'-', separator + 1);
-        if (separator < 0)
-            return std::nullopt;
-        numbers[i] = parseInt(path.sliced(separator + 1)).value_or(0);
-    }
-
-    const auto [year, month, day, hour, minute, second] = numbers;
-    const QString fecha = formatText("%1d/%1d/%1d", day, month, year);
-    // An impossible date would read as the date of points that have none, and match them.
-    if (!CFechaHora::EsFechaValida(toView(fecha)))
-        return std::nullopt;
-    return CFechaHora::DameDateTime(toView(fecha), toView(formatText("%1d:%1d:%1d", hour, minute, second)));
-}
-
 } // namespace
 
 bool CLibreriaSendaro::CargarFicheroFoto(const QString& thumbnail, int intervaloTiempoMax,
                                          int forzarFotoTiempoMax)
 {
-    const std::optional<CFechaHora::DateTime> taken = photoTime(thumbnail);
-    if (!taken)
-        return false;
-    const auto minutesFrom = [&](const auto& point) {
-        return std::chrono::abs(dateTimeOf(point) - *taken) /
-               std::chrono::duration<double, std::ratio<60>>(1.0);
-    };
-
-    Nearest<_WAYPOINT> wayPoint{.distance = static_cast<double>(intervaloTiempoMax)};
-    // The nearest trail within one tolerance is also the nearest within the other, so one search serves both.
-    Nearest<_RUTA> trail{.distance = static_cast<double>(std::max(intervaloTiempoMax, forzarFotoTiempoMax))};
-    for (_RUTA& ruta : rutas) {
-        if (!ruta.marcada)
-            continue;
-        for (const _TRACKPOINT& point : ruta.trackPoints)
-            trail.offer(ruta, minutesFrom(point));
-        for (_WAYPOINT& point : ruta.wayPoints)
-            wayPoint.offer(point, minutesFrom(point));
-    }
-    if (!addPhoto(wayPoint.record, thumbnail))
-        addPhoto(trail.record, thumbnail);
-    return true;
+    return PhotoTimes(*this).CargarFicheroFoto(thumbnail, intervaloTiempoMax, forzarFotoTiempoMax);
 }
 
 bool CLibreriaSendaro::DameSiguienteAnteriorFoto(_RUTA* ruta, _WAYPOINT* point, bool siguiente)

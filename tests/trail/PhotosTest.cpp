@@ -1,5 +1,6 @@
-#include "trail/PhotoPaths.h"
 #include "tests/trail/TrailTest.h"
+#include "trail/PhotoPaths.h"
+#include "trail/PhotoTimes.h"
 
 #include <climits>
 
@@ -77,6 +78,78 @@ TEST_F(Photos, AFullWayPointPassesThemToTheTrailUntilThatIsFull)
     EXPECT_EQ(lib.CuantasFotosRutaWayPoint(ruta, nullptr), 20);
     EXPECT_EQ(lib.IndiceFotosDelTotal(ruta, nullptr, 3), 4);
     EXPECT_EQ(lib.IndiceFotosDelTotal(ruta, last, 1), 32);
+}
+
+TEST_F(Photos, ABatchReadsThePointTimesOnceAndPlacesThemAsOneAtATimeDoes)
+{
+    _RUTA* first = addTrail({{}, {}});
+    dated(first->trackPoints.first(), u"8:00:00");
+    dated(first->trackPoints.last(), u"10:00:00");
+    _WAYPOINT* nearlyFull = withPhotos(dated(addWayPoint(first), u"10:00:30"), u"abcdefghi");
+    _RUTA* second = addTrail({{}, {}, {}});
+    dated(second->trackPoints.first(), u"10:05:00");
+    dated(second->trackPoints.at(1), u"", u"");
+    dated(second->trackPoints.last(), u"10:04:00");
+    dated(addWayPoint(second), u"12:00:00");
+    addTrail();
+    _RUTA* unmarked = addTrail({{}});
+    dated(unmarked->trackPoints.first(), u"10:02:00");
+    unmarked->marcada = false;
+    const QStringList photos{
+        "/p/min/2011-05-03_10-01-00_min.jpg",
+        "/p/min/2011-05-03_10-01-30_min.jpg",
+        "/p/min/2011-05-03_10-03-40_min.jpg",
+        "/p/min/2011-05-03_11-58-00_min.jpg",
+        "/p/min/2011-05-03_10-50-00_min.jpg",
+        "/p/min/2011-05-03_09-30-00_min.jpg",
+        "/p/min/no-date_min.jpg",
+        "/p/min/2011-05-03_20-00-00_min.jpg",
+    };
+    const auto slotsOfAll = [&] {
+        QStringList used;
+        for (const _RUTA& ruta : lib.rutas) {
+            for (const PhotoSlot& slot : ruta.fotos)
+                used << slot.toQString();
+            for (const _WAYPOINT& point : ruta.wayPoints) {
+                for (const PhotoSlot& slot : point.fotos)
+                    used << slot.toQString();
+            }
+        }
+        return used;
+    };
+    const QStringList before = slotsOfAll();
+    const auto resetSlots = [&] {
+        for (_RUTA& ruta : lib.rutas) {
+            ruta.fotos = {};
+            for (_WAYPOINT& point : ruta.wayPoints)
+                point.fotos = {};
+        }
+        withPhotos(nearlyFull, u"abcdefghi");
+    };
+
+    std::vector<bool> accepted;
+    for (const QString& photo : photos)
+        accepted.push_back(lib.CargarFicheroFoto(photo, 5, 60));
+    const QStringList oneAtATime = slotsOfAll();
+    resetSlots();
+    ASSERT_EQ(slotsOfAll(), before);
+    const PhotoTimes batch(lib);
+    for (qsizetype i = 0; i < photos.size(); ++i)
+        EXPECT_EQ(batch.CargarFicheroFoto(photos[i], 5, 60), accepted[std::size_t(i)])
+            << photos[i].toStdString();
+    EXPECT_EQ(slotsOfAll(), oneAtATime);
+
+    // What the photos were placed on: the way point's last free slot, then its trail, the nearer trail, the
+    // nearest trail within the wider tolerance, nothing beyond it.
+    EXPECT_EQ(nearlyFull->fotos[9].toQString(), photos[0]);
+    EXPECT_EQ(first->fotos[0].toQString(), photos[1]);
+    EXPECT_EQ(second->fotos[0].toQString(), photos[2]);
+    EXPECT_EQ(second->wayPoints.first()->fotos[0].toQString(), photos[3]);
+    EXPECT_EQ(second->fotos[1].toQString(), photos[4]);
+    EXPECT_EQ(first->fotos[1].toQString(), photos[5]);
+    EXPECT_EQ(lib.CuantasFotosTotal(first) + lib.CuantasFotosTotal(second), 9 + 6);
+    EXPECT_EQ(lib.CuantasFotosTotal(unmarked), 0);
+    EXPECT_EQ(accepted, (std::vector{true, true, true, true, true, true, false, true}));
 }
 
 TEST_F(Photos, SteppingWrapsAround)
