@@ -1,5 +1,6 @@
 #include "controls/PhotoThumbnails.h"
 
+#include "core/settings/CDirIni.h"
 #include "platform/base/NumberText.h"
 #include "platform/win/UiServices.h"
 
@@ -9,6 +10,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -40,6 +44,14 @@ bool copyPhoto(const QString& photo, const QString& thumbnail)
         return false;
     const QByteArray bytes = source.readAll();
     return source.error() == QFileDevice::NoError && copy.write(bytes) == bytes.size() && copy.commit();
+}
+
+/// In an output name the converter reads '%' as the start of a placeholder and "%%" as '%' itself; "jpg:"
+/// names the format whatever the name ends in. An absolute path cannot be taken for a format prefix or an
+/// option.
+QString outputArgument(const QString& output)
+{
+    return "jpg:" + QString(output).replace('%', "%%");
 }
 
 /// The converter reads '[', ']', '*', '?', '{', '}' and '%' in an input name as its own syntax (frames,
@@ -75,38 +87,60 @@ private:
     QString link_;
 };
 
-bool convertPhoto(const QString& photo, const QString& thumbnail, int width)
+/// The converter's arguments from its input and its output.
+using ConverterArguments = std::function<QStringList(const QString& input, const QString& output)>;
+
+/// Runs the converter on `input` into a file of its own beside `target`, and puts that file in the target's
+/// place when the converter ended in time with success. A target that is there keeps its permissions.
+bool convertInto(const QString& input, const QString& target, const ConverterArguments& arguments)
 {
-    const QFileInfo wanted(thumbnail);
+    const QFileInfo wanted(target);
     removeLeftParts(wanted);
     QTemporaryFile part(wanted.absoluteFilePath() + '.' + QString(kRandomLength, 'X') + kPartEnding);
     part.setAutoRemove(false);
     if (!part.open())
         return false;
     // Readable as a file of its own would be, not only by its owner as a temporary file is.
-    part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    part.setPermissions(wanted.exists()
+                            ? wanted.permissions()
+                            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     const QString output = part.fileName();
     part.close();
 
-    const ConverterInput input(photo);
-    const ProcessResult result = uiServices().runProcess(
-        kImageConverter, converterArguments(input.path(), width, output), kImageConverterWait);
+    const ConverterInput source(input);
+    const ProcessResult result =
+        uiServices().runProcess(imageConverter(), arguments(source.path(), output), kImageConverterWait);
     if (result.status == ProcessResult::Status::StillRunning)
         return false; // its file is its own until it ends
-    if (result.succeeded() && QFileInfo(output).size() > 0 && QFile::rename(output, thumbnail))
-        return true;
+    if (result.succeeded() && QFileInfo(output).size() > 0) {
+        // Over the target at once, so that no moment is without a whole file of that name.
+        std::error_code failed;
+        std::filesystem::rename(QFile::encodeName(output).toStdString(),
+                                QFile::encodeName(wanted.absoluteFilePath()).toStdString(), failed);
+        if (!failed)
+            return true;
+    }
     QFile::remove(output);
     return false;
 }
 
 } // namespace
 
+QString imageConverter()
+{
+    const QFileInfo installed(QDir(CDirIni::programFolder()).filePath(kImageConverter));
+    return installed.isFile() && installed.isExecutable() ? installed.absoluteFilePath()
+                                                          : QString(kImageConverter);
+}
+
 QStringList converterArguments(const QString& photo, int width, const QString& output)
 {
-    // In an output name the converter reads '%' as the start of a placeholder and "%%" as '%' itself; "jpg:"
-    // names the format whatever the name ends in. An absolute path cannot be taken for a format prefix or an
-    // option.
-    return {photo, "-resize", formatText("%d", width), "jpg:" + QString(output).replace('%', "%%")};
+    return {photo, "-resize", formatText("%d", width), outputArgument(output)};
+}
+
+QStringList rotationArguments(const QString& picture, const QString& output)
+{
+    return {picture, "-rotate", "90", outputArgument(output)};
 }
 
 bool makeThumbnail(const QString& photo, const QString& thumbnail, int width, double maximoKB)
@@ -117,7 +151,16 @@ bool makeThumbnail(const QString& photo, const QString& thumbnail, int width, do
     if (!QDir().mkpath(existing.absolutePath()))
         return false;
     const double kilobytes = double(QFileInfo(photo).size()) / 1024;
-    const bool made =
-        kilobytes > maximoKB ? convertPhoto(photo, thumbnail, width) : copyPhoto(photo, thumbnail);
+    const auto resized = [width](const QString& input, const QString& output) {
+        return converterArguments(input, width, output);
+    };
+    const bool made = kilobytes > maximoKB ? convertInto(photo, existing.absoluteFilePath(), resized)
+                                           : copyPhoto(photo, thumbnail);
     return made && QFileInfo::exists(thumbnail);
+}
+
+bool rotatePicture(const QString& picture)
+{
+    const QFileInfo file(picture);
+    return file.isFile() && convertInto(file.absoluteFilePath(), file.absoluteFilePath(), rotationArguments);
 }

@@ -1,15 +1,14 @@
 #include "controls/PhotoThumbnails.h"
 #include "tests/controls/TableFixture.h"
 #include "tests/support/ScriptedUiServices.h"
+#include "tests/support/TestPhotos.h"
 #include "trail/PhotoPaths.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QUrl>
@@ -19,48 +18,10 @@ using testing::Invoke;
 
 namespace {
 
-/// A JPEG picture of `size` in shades of one colour, padded with comments to exactly `bytes` bytes.
-void writePhoto(const QString& path, qint64 bytes, QColor colour, QSize size = {320, 240})
-{
-    QImage picture(size, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient shade(0, 0, size.width(), size.height());
-    shade.setColorAt(0, colour.lighter(150));
-    shade.setColorAt(1, colour.darker(150));
-    painter.fillRect(picture.rect(), shade);
-    painter.fillRect(QRect(QPoint(), size / 2).translated(size.width() / 4, size.height() / 4), colour);
-    painter.end();
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(picture.save(&buffer, "JPG", 90));
-    ASSERT_GE(bytes - jpeg.size(), 4) << "the picture alone is larger";
-
-    // Comment segments: a marker, a length that counts itself, and what it says.
-    QByteArray comments;
-    for (qint64 left = bytes - jpeg.size(); left > 0;) {
-        qint64 segment = std::min<qint64>(left, 65'537);
-        if (left - segment > 0 && left - segment < 4)
-            segment -= 4;
-        const qint64 length = segment - 2;
-        comments += "\xFF\xFE";
-        comments += char(length >> 8);
-        comments += char(length & 0xFF);
-        comments += QByteArray(segment - 4, 'c');
-        left -= segment;
-    }
-    jpeg.insert(2, comments);
-    writeFile(path, jpeg);
-}
-
-/// The width of a picture as ImageMagick's identify reads it, through a copy of a plain name: identify, like
-/// the converter, reads brackets in a name as its own syntax.
+/// The width of a picture as ImageMagick's identify reads it.
 QByteArray widthOf(const QString& picture)
 {
-    QTemporaryDir plain;
-    const QString copy = plain.filePath("picture.jpg");
-    EXPECT_TRUE(QFile::copy(picture, copy)) << picture.toStdString();
-    return runTool("identify", {"-format", "%w", copy}).trimmed();
+    return QByteArray::number(identifiedSize(picture).width());
 }
 
 QStringList partFiles(const QString& folder)
