@@ -236,6 +236,13 @@ public:
     /// one that found no tile at all (`Done` with no patch).
     QString causaErrorMalla(CMalla::Result code, const _DEFECTODIRDATOSTOPOGRAFICOS& dir, int formato) const;
 
+    // ---- Photo commands.
+
+    /// Runs the photo viewer on the current photo of `Wtr`, or of `Rtr` when that is null, and shows the
+    /// trail's photos in the grid again when the viewer changed any. Nothing happens without an active trail
+    /// or when that current slot is empty.
+    void VisorDeImagenes(_RUTA* Rtr, _WAYPOINT* Wtr);
+
 protected:
     void OnInitDialog() override;
     /// Enter never closes the window.

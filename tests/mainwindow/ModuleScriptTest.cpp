@@ -194,6 +194,9 @@ TEST_F(ModuleScript, EveryCommandOfTheMenuCanBeChosen)
             script += "!answer box OK\n";
         if (entry.id == 32837)
             script += "!dialog 22357 cancel\n";
+        // The photo commands need a selected trail, and a trail with photos.
+        if (entry.id == 32786 || entry.id == 32787)
+            script += "!answer box OK\n";
         script += "!menu " + QByteArray::number(entry.id) + '\n';
         // The view of the model goes off, and the model's commands grey with it, unless chosen again.
         if (entry.id == 32833)
