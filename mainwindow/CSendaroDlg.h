@@ -243,6 +243,21 @@ public:
     /// or when that current slot is empty.
     void VisorDeImagenes(_RUTA* Rtr, _WAYPOINT* Wtr);
 
+    // ---- Drawing commands.
+
+    /// Draws the map as a picture in map pixels, after its option dialog has ended with OK.
+    void CadDibujarImagenCartesianas();
+    /// Draws the way points as flags with their photos, in map pixels (`cartesianas`) or in UTM.
+    void CadDibujarWayPoints(bool cartesianas);
+    /// The marked trails in map pixels at the map's zoom, at their GPS elevations plus the map-pixel offset
+    /// (see the free function of cad/MapPixels.h).
+    LinkedList<_CONTORNOS> RutasToContornosPixeles(bool sonTrackPoints) const;
+    /// The metres that one screen pixel covers at the middle of the map; 0.0 without a map of some size.
+    double DameMetrosEnUnpixel() const;
+    /// The way points to draw, by the first selected row: the selected way points and their trails, or the
+    /// selected trails with all their way points, or else the active trail with all its way points.
+    void marcarWayPointsSeleccionados();
+
 protected:
     void OnInitDialog() override;
     /// Enter never closes the window.
