@@ -82,17 +82,52 @@ void estado(CSendaroDlg& window, const char* text)
     window.EscribirBarraEstado(false);
 }
 
+/// The status texts of a terrain-model command: while it writes, and once it has.
+struct TextosMDT {
+    const char* antes;
+    const char* despues;
+};
+
 /// Writes a part of the terrain model with the progress window open, between its two status texts.
 template <class Write>
-void dibujarParteMDT(CSendaroDlg& window, const char* antes, const char* despues, Write write)
+void dibujarParteMDT(CSendaroDlg& window, const TextosMDT& textos, Write write)
 {
-    estado(window, antes);
+    estado(window, textos.antes);
     {
         CLibMensajes progress(&window);
         progress.Create();
         write(progress);
     }
-    estado(window, despues);
+    estado(window, textos.despues);
+}
+
+/// The settings of a command that writes one part of the terrain model on one layer, read once its dialog
+/// has ended.
+struct OpcionesParteMDT {
+    const SettingText& capa;
+    const ColourIndex& color;
+    const bool& borrar;
+    const bool& zoom;
+    const double& escalaZ;
+};
+
+/// Points, edges or triangles of the model on one layer, after the option dialog, with the writer's batch
+/// operation for them.
+template <class OptionDialog, class Record>
+void dibujarGrupoMDT(CSendaroDlg& window, const LinkedList<Record>& parte, const OpcionesParteMDT& opciones,
+                     const TextosMDT& textos,
+                     ObjectId (CDibujar::*write)(const LinkedList<Record>&, const QString&, double,
+                                                 Progress*))
+{
+    const ResourceScope resources;
+    if (OptionDialog(&window.dft, nullptr).DoModal() != IDOK)
+        return;
+    const QString capa = opciones.capa.toQString();
+    prepararCapa(capa, opciones.borrar, opciones.color);
+    dibujarParteMDT(window, textos, [&](Progress& progress) {
+        (CDibujar().*write)(parte, capa, opciones.escalaZ, &progress);
+    });
+    zoomSiPedido(opciones.zoom);
 }
 
 /// The contour lines on the two layers of the settings, each created in its colour.
@@ -102,7 +137,7 @@ void dibujarCurvas(CSendaroDlg& window, const LinkedList<_CURVASNIVEL>& curvas, 
     const CDefectoSendaro& dft = window.dft;
     prepararCapa(interpoladas, dft.cadCurvasBorrar, dft.cadInterpoladasColor);
     prepararCapa(directoras, dft.cadCurvasBorrar, dft.cadDirectorasColor);
-    dibujarParteMDT(window, "Drawing the contour lines...", "Contour lines drawn", [&](Progress& progress) {
+    dibujarParteMDT(window, {"Drawing the contour lines...", "Contour lines drawn"}, [&](Progress& progress) {
         CDibujar().DibujarCURVASNIVEL(curvas, dft.equidistancia, dft.cadaMaestra, interpoladas, directoras,
                                       dft.cadCurvasEscalaZ, &progress);
     });
@@ -391,45 +426,32 @@ void CSendaroDlg::OnDrawDTMContourLinesCartesian()
 
 void CSendaroDlg::OnDrawDTMTriangles()
 {
+    // The edges, of a model that has triangles.
     if (lib.mdt.triangulos.empty())
         return;
-    const ResourceScope resources;
-    if (CCadMDTDibujarTriangulosDlg(&dft, nullptr).DoModal() != IDOK)
-        return;
-    const QString capa = dft.cadTriangulosCapa.toQString();
-    prepararCapa(capa, dft.cadTriangulosBorrar, dft.cadTriangulosColor);
-    dibujarParteMDT(*this, "Drawing the triangulation...", "Triangulation drawn", [&](Progress& progress) {
-        CDibujar().DibujarGrupoLineas(lib.mdt.lineas, capa, dft.cadTriangulosEscalaZ, &progress);
-    });
-    zoomSiPedido(dft.cadTriangulosZoom);
+    dibujarGrupoMDT<CCadMDTDibujarTriangulosDlg>(
+        *this, lib.mdt.lineas,
+        {dft.cadTriangulosCapa, dft.cadTriangulosColor, dft.cadTriangulosBorrar, dft.cadTriangulosZoom,
+         dft.cadTriangulosEscalaZ},
+        {"Drawing the triangulation...", "Triangulation drawn"}, &CDibujar::DibujarGrupoLineas);
 }
 
 void CSendaroDlg::OnDrawDTM3dFaces()
 {
     if (lib.mdt.triangulos.empty())
         return;
-    const ResourceScope resources;
-    if (CCadMDTDibujarCaras3DDlg(&dft, nullptr).DoModal() != IDOK)
-        return;
-    const QString capa = dft.cadCarasCapa.toQString();
-    prepararCapa(capa, dft.cadCarasBorrar, dft.cadCarasColor);
-    dibujarParteMDT(*this, "Drawing the 3DFACEs...", "3DFACEs Drawn", [&](Progress& progress) {
-        CDibujar().DibujarGrupoCaras3D(lib.mdt.triangulos, capa, dft.cadCarasEscalaZ, &progress);
-    });
-    zoomSiPedido(dft.cadCarasZoom);
+    dibujarGrupoMDT<CCadMDTDibujarCaras3DDlg>(
+        *this, lib.mdt.triangulos,
+        {dft.cadCarasCapa, dft.cadCarasColor, dft.cadCarasBorrar, dft.cadCarasZoom, dft.cadCarasEscalaZ},
+        {"Drawing the 3DFACEs...", "3DFACEs Drawn"}, &CDibujar::DibujarGrupoCaras3D);
 }
 
 void CSendaroDlg::OnDrawDTMPoints()
 {
     if (lib.mdt.puntos.empty())
         return;
-    const ResourceScope resources;
-    if (CCadMDTDibujarPuntosDlg(&dft, nullptr).DoModal() != IDOK)
-        return;
-    const QString capa = dft.cadPuntosCapa.toQString();
-    prepararCapa(capa, dft.cadPuntosBorrar, dft.cadPuntosColor);
-    dibujarParteMDT(*this, "Drawing the DTM points...", "Points drawn", [&](Progress& progress) {
-        CDibujar().DibujarGrupoPuntos(lib.mdt.puntos, capa, dft.cadPuntosEscalaZ, &progress);
-    });
-    zoomSiPedido(dft.cadPuntosZoom);
+    dibujarGrupoMDT<CCadMDTDibujarPuntosDlg>(
+        *this, lib.mdt.puntos,
+        {dft.cadPuntosCapa, dft.cadPuntosColor, dft.cadPuntosBorrar, dft.cadPuntosZoom, dft.cadPuntosEscalaZ},
+        {"Drawing the DTM points...", "Points drawn"}, &CDibujar::DibujarGrupoPuntos);
 }

@@ -236,6 +236,27 @@ std::vector<ExpectedFlag> expectedFlags(const CadSample& sample, const std::vect
     return flags;
 }
 
+/// What both the window of the test and the host's script draw at zoom 15 and in UTM: "Ridge" in both, the
+/// flags of the trails marked together, the photos of "Ridge" in a row in both, and the layers.
+void checkDrawnAtZoom15(const ReadDrawing& drawing, const CadSample& sample, const std::vector<int>& flagged)
+{
+    checkLayers(drawing, {{"IMAGESMAP Z15", 7},
+                          {"TRAILS Z15", 1},
+                          {"TRAILSUTMXYZ", 1},
+                          {"WAYPOINTS Z15", 1},
+                          {"WAYPOINTS", 1},
+                          {"PHOTOS", 7}});
+    checkRidge(drawing, "TRAILS Z15", sample, kZoom);
+    checkRidge(drawing, "TRAILSUTMXYZ", sample, 0);
+    const double mpp = geodMetresPerPixel(CadSample::kCentre, kZoom);
+    const std::vector<ExpectedFlag> flags = expectedFlags(sample, flagged);
+    checkFlags(drawing, "WAYPOINTS Z15", flags, kZoom, mpp);
+    checkFlags(drawing, "WAYPOINTS", flags, 0, 1.0);
+    const LatLng withPhotos = sample.wayPoints[0][1].at;
+    checkPhotoRow(photosIn(drawing, true), drawnPixel(withPhotos, kZoom), mpp, sample.photos, 1.0);
+    checkPhotoRow(photosIn(drawing, false), cs2csUtm({withPhotos}, 30)[0], 1.0, sample.photos, 0.01);
+}
+
 /// Renders a drawing with LibreCAD into a PNG of the artefacts.
 void renderWithLibreCad(const QString& dxf, const QString& png)
 {
@@ -405,29 +426,14 @@ TEST_F(MainWindowCad, EveryCommandDrawsWhatAnIndependentReaderFindsInTheDrawing)
     EXPECT_THAT(commandLine.text.toStdString(), Not(HasSubstr("Impossible")));
 
     const ReadDrawing drawing = save("every-command.dxf");
-    checkLayers(drawing, {{"IMAGESMAP Z15", 7},
-                          {"TRAILS Z15", 1},
-                          {"TRAILSUTMXYZ", 1},
-                          {"WAYPOINTS Z15", 1},
-                          {"WAYPOINTS", 1},
-                          {"PHOTOS", 7},
-                          {"INTERPOLATED Z15", 31},
+    checkDrawnAtZoom15(drawing, sample, {0, 1});
+    checkLayers(drawing, {{"INTERPOLATED Z15", 31},
                           {"DIRECTORS Z15", 54},
                           {"INTERPOLATED", 31},
                           {"DIRECTORS", 54},
                           {"LINES", 7},
                           {"3DFACE", 7},
                           {"POINTS", 7}});
-    checkRidge(drawing, "TRAILS Z15", sample, kZoom);
-    checkRidge(drawing, "TRAILSUTMXYZ", sample, 0);
-
-    const double mpp = geodMetresPerPixel(CadSample::kCentre, kZoom);
-    const std::vector<ExpectedFlag> flags = expectedFlags(sample, {0, 1});
-    checkFlags(drawing, "WAYPOINTS Z15", flags, kZoom, mpp);
-    checkFlags(drawing, "WAYPOINTS", flags, 0, 1.0);
-    const LatLng withPhotos = sample.wayPoints[0][1].at;
-    checkPhotoRow(photosIn(drawing, true), drawnPixel(withPhotos, kZoom), mpp, sample.photos, 1.0);
-    checkPhotoRow(photosIn(drawing, false), cs2csUtm({withPhotos}, 30)[0], 1.0, sample.photos, 0.01);
 
     const std::vector<QJsonObject> pictures = drawing.on("IMAGESMAP Z15", "IMAGE");
     ASSERT_EQ(pictures.size(), 1u);
@@ -461,7 +467,7 @@ TEST_F(MainWindowCad, EveryCommandDrawsWhatAnIndependentReaderFindsInTheDrawing)
     EXPECT_TRUE(near(pointsOf(drawing.on(firstLayer).front()).front(), drawnPixel(position, kZoom), 1.0));
 }
 
-TEST_F(MainWindowCad, AMissingPhotoIsToldWhileTheRestIsDrawnAndALayerThatExistsKeepsItsColour)
+TEST_F(MainWindowCad, AMissingPictureIsToldWhileTheRestIsDrawnAndALayerThatExistsKeepsItsColour)
 {
     ASSERT_TRUE(QFile::remove(sample.photos[1]));
     addLayer("WAYPOINTS", 4);
@@ -480,6 +486,16 @@ TEST_F(MainWindowCad, AMissingPhotoIsToldWhileTheRestIsDrawnAndALayerThatExistsK
     EXPECT_EQ(drawing.on("WAYPOINTS", "HATCH").size(), 4u);
     EXPECT_EQ(drawing.layers["WAYPOINTS"].toInt(), 4);
     EXPECT_EQ(drawing.layers["PHOTOS"].toInt(), 7) << "index 0 is stored as the default colour";
+
+    // A map picture that cannot be saved, into a folder that is a file.
+    writeFile(folder.filePath("plain"), "not a folder");
+    window.dft.dirImagenes = folder.filePath("plain");
+    answer(IDD_IMAGE);
+    run(ID_IMAGE);
+    EXPECT_THAT(commandLine.text.toStdString(),
+                HasSubstr("\nImpossible to draw the image " +
+                          folder.filePath("plain/walk.trl_Z15_1.jpg").toStdString()));
+    EXPECT_EQ(countOn("IMAGESMAP Z15"), 0);
 }
 
 TEST_F(MainWindowCad, AtAnotherZoomNewLayersTakeTheDrawingAndEachMapPictureKeepsAFileOfItsOwn)
@@ -678,28 +694,13 @@ CAMINOVA
     EXPECT_THAT(output, HasSubstr("Zoom to [Extents/Window]: _e"));
 
     const ReadDrawing drawing = ReadDrawing::read(dxf);
-    checkLayers(drawing, {{"IMAGESMAP Z15", 7},
-                          {"TRAILS Z15", 1},
-                          {"TRAILSUTMXYZ", 1},
-                          {"WAYPOINTS Z15", 1},
-                          {"WAYPOINTS", 1},
-                          {"PHOTOS", 7},
-                          {"TRAILS Z16", 1},
-                          {"IMAGESMAP Z16", 7},
-                          {"WAYPOINTS Z16", 1}});
-    checkRidge(drawing, "TRAILS Z15", sample, kZoom);
-    checkRidge(drawing, "TRAILSUTMXYZ", sample, 0);
+    // The active trail's flags, at zoom 15.
+    checkDrawnAtZoom15(drawing, sample, {0});
+    checkLayers(drawing, {{"TRAILS Z16", 1}, {"IMAGESMAP Z16", 7}, {"WAYPOINTS Z16", 1}});
     checkRidge(drawing, "TRAILS Z16", sample, 16);
-
-    const double mpp = geodMetresPerPixel(CadSample::kCentre, kZoom);
-    checkFlags(drawing, "WAYPOINTS Z15", expectedFlags(sample, {0}), kZoom, mpp);
-    checkFlags(drawing, "WAYPOINTS", expectedFlags(sample, {0}), 0, 1.0);
     // The trail of one point: a start and an end flag at the same place, and its way point.
     checkFlags(drawing, "WAYPOINTS Z16", expectedFlags(sample, {1}), 16,
                geodMetresPerPixel(CadSample::kCentre, 16));
-    const LatLng withPhotos = sample.wayPoints[0][1].at;
-    checkPhotoRow(photosIn(drawing, true), drawnPixel(withPhotos, kZoom), mpp, sample.photos, 1.0);
-    checkPhotoRow(photosIn(drawing, false), cs2csUtm({withPhotos}, 30)[0], 1.0, sample.photos, 0.01);
 
     const std::vector<QJsonObject> pictures = drawing.on("IMAGESMAP Z15", "IMAGE");
     ASSERT_EQ(pictures.size(), 2u);
