@@ -6,10 +6,12 @@
 #include "platform/map/tiles/MapProviderTable.h"
 #include "tests/mainwindow/SavedFiles.h"
 #include "tests/support/MapTiles.h"
+#include "tests/terrain/support/SampleTerrain.h"
 #include "trail/CLibreriaSendaro.h"
 #include "trail/PhotoPaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QRegularExpression>
@@ -63,7 +65,7 @@ CadSample::CadSample(const QString& folder) : folder_(folder)
               QString(R"({"YahooMapProvider": {"url": "%1"}})").arg(local.urlTemplate).toUtf8());
 }
 
-QString CadSample::writeTrailFile(const QString& name, int zoom, int active) const
+QString CadSample::writeTrailFile(const QString& name, int zoom, int active)
 {
     const CGeoUTM utm;
     CLibreriaSendaro library;
@@ -79,8 +81,10 @@ QString CadSample::writeTrailFile(const QString& name, int zoom, int active) con
         std::int16_t zone = 30;
         utm.GeograficasUTM(sample.at.lat, sample.at.lng, point.x, point.y, zone, true);
     };
+    ids_.clear();
     for (std::size_t trail = 0; trail < tracks.size(); ++trail) {
         _RUTA* ruta = library.IncluyeDato(library.rutas);
+        ids_.push_back(ruta->id);
         ruta->nombre = QString(trail == 0 ? "Ridge" : "Lookout");
         ruta->huso = 30;
         for (const SamplePoint& sample : tracks[trail])
@@ -99,19 +103,37 @@ QString CadSample::writeTrailFile(const QString& name, int zoom, int active) con
     return path;
 }
 
-void CadSample::applySettings(CDefectoSendaro& settings, const QString& trailFile) const
+bool CadSample::buildModel(CVoronoi& model)
 {
-    settings.proveedorMapa = kProvider;
-    settings.ficheroRutas = trailFile;
-    settings.dirImagenes = imagesFolder();
-    settings.ventanaPrincipal = {10, 10, 1210, 910};
-    settings.posicionDivision = 850;
-    settings.sumaCotaCartesianas = kOffset;
+    if (!triangulate(model, tileGrid(40, 30, -3.715, 40.412)) || !model.CalcularCurvasDeNivel2(20.0, nullptr))
+        return false;
+    model.configuracion.huso = 30;
+    return !model.curvasNivel.empty();
 }
 
-void CadSample::writeSettings(const QString& trailFile) const
+void CadSample::writeModelFile(const QString& trailFile, int trail) const
 {
-    changeSettings([&](CDefectoSendaro& settings) { applySettings(settings, trailFile); });
+    CVoronoi model;
+    ASSERT_TRUE(buildModel(model));
+    const QString path =
+        QDir(QFileInfo(trailFile).path())
+            .filePath(QString("DTMs/%1_%2.mdt").arg(QFileInfo(trailFile).fileName()).arg(ids_[trail]));
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(model.EscribirArchivoMDT(path, nullptr));
+}
+
+void CadSample::writeSettings(const QString& trailFile, bool modelShown) const
+{
+    changeSettings([&](CDefectoSendaro& settings) {
+        settings.proveedorMapa = kProvider;
+        settings.ficheroRutas = trailFile;
+        settings.dirDatos = QFileInfo(trailFile).path();
+        settings.dirImagenes = imagesFolder();
+        settings.ventanaPrincipal = {10, 10, 1210, 910};
+        settings.posicionDivision = 850;
+        settings.sumaCotaCartesianas = kOffset;
+        settings.verDatosMDT = modelShown;
+    });
 }
 
 QString CadSample::imagesFolder() const

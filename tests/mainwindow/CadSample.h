@@ -14,6 +14,7 @@
 #include <vector>
 
 class CDefectoSendaro;
+class CVoronoi;
 
 /// One point of the sample, as the trail file holds it.
 struct SamplePoint {
@@ -40,17 +41,26 @@ public:
     QStringList photos;
 
     /// A trail file whose header shows the map at `zoom` around kCentre with trail `active` active.
-    QString writeTrailFile(const QString& name, int zoom, int active) const;
+    QString writeTrailFile(const QString& name, int zoom, int active);
+
+    /// A terrain model under the trails, made from height samples as a model build makes it, with its
+    /// contour lines at the default interval, in UTM zone 30.
+    static bool buildModel(CVoronoi& model);
+
+    /// Writes that model as the model file of trail `trail` of a trail file written before, where the window
+    /// reads it for that trail when the model's data are shown.
+    void writeModelFile(const QString& trailFile, int trail) const;
 
     /// Settings that open `trailFile` in a large window whose map reads the tiles of the folder, and put the
-    /// map pictures into imagesFolder().
-    void writeSettings(const QString& trailFile) const;
-    void applySettings(CDefectoSendaro& settings, const QString& trailFile) const;
+    /// map pictures into imagesFolder(). With `modelShown` the window reads the active trail's model file.
+    void writeSettings(const QString& trailFile, bool modelShown = false) const;
 
     QString imagesFolder() const;
 
 private:
     QString folder_;
+    /// The ids that the last trail file gave the trails.
+    std::vector<std::int32_t> ids_;
 };
 
 /// What ezdxf finds in a DXF file (tests/mainwindow/dump_drawing.py).

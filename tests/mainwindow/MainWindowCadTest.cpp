@@ -6,6 +6,7 @@
 #include "cad/CCapas.h"
 #include "controls/GMapSendaro.h"
 #include "controls/TableSendaro.h"
+#include "core/geometry/CGeoUTM.h"
 #include "core/language/LeeString.h"
 #include "core/settings/CDefectoSendaro.h"
 #include "host/commands/DrawingCommands.h"
@@ -257,6 +258,37 @@ void checkDrawnAtZoom15(const ReadDrawing& drawing, const CadSample& sample, con
     checkPhotoRow(photosIn(drawing, false), cs2csUtm({withPhotos}, 30)[0], 1.0, sample.photos, 0.01);
 }
 
+/// The terrain model: one entity of each kind for each of its parts, and the contour lines on the director
+/// and the interpolated layers in UTM and at zoom 15, where the map shows them.
+void checkModelDrawn(const ReadDrawing& drawing, const CVoronoi& model)
+{
+    int drawableEdges = 0;
+    for (const _LINEAS& edge : model.lineas)
+        drawableEdges += edge.p1->punto != edge.p2->punto;
+    EXPECT_EQ(drawing.count("3DFACE"), model.triangulos.size());
+    EXPECT_EQ(drawing.count("LINE"), drawableEdges);
+    EXPECT_EQ(drawing.count("POINT"), model.puntos.size());
+    int lines = 0;
+    int directors = 0;
+    for (const _CURVASNIVEL& line : model.curvasNivel) {
+        lines += line.inicio.size() >= 2;
+        directors += line.inicio.size() >= 2 && isMasterLevel(line.cota, 20.0, 5);
+    }
+    ASSERT_GT(directors, 0);
+    ASSERT_GT(lines - directors, 0);
+    for (const QString zoom : {"", " Z15"}) {
+        EXPECT_EQ(drawing.on("DIRECTORS" + zoom, "LWPOLYLINE").size(), std::size_t(directors));
+        EXPECT_EQ(drawing.on("INTERPOLATED" + zoom, "LWPOLYLINE").size(), std::size_t(lines - directors));
+    }
+    // In map pixels the lines lie where the map shows them.
+    const _PUNTOS& first = *model.curvasNivel.first()->inicio.first();
+    LatLng position;
+    CGeoUTM().UTMGeograficas(first.punto[kX], first.punto[kY], 30, position.lat, position.lng);
+    const QString firstLayer =
+        isMasterLevel(model.curvasNivel.first()->cota, 20.0, 5) ? "DIRECTORS Z15" : "INTERPOLATED Z15";
+    EXPECT_TRUE(near(pointsOf(drawing.on(firstLayer).front()).front(), drawnPixel(position, kZoom), 1.0));
+}
+
 /// Renders a drawing with LibreCAD into a PNG of the artefacts.
 void renderWithLibreCad(const QString& dxf, const QString& png)
 {
@@ -304,14 +336,7 @@ protected:
     }
 
     /// A model of the terrain under the trails, made as a model build would from height samples.
-    void buildModel()
-    {
-        CVoronoi& model = window.lib.mdt;
-        ASSERT_TRUE(triangulate(model, tileGrid(40, 30, -3.715, 40.412)));
-        ASSERT_TRUE(model.CalcularCurvasDeNivel2(window.dft.equidistancia, nullptr));
-        model.configuracion.huso = 30;
-        ASSERT_FALSE(model.curvasNivel.empty());
-    }
+    void buildModel() { ASSERT_TRUE(CadSample::buildModel(window.lib.mdt)); }
 
     /// The next option dialog of that template: the values go into their controls (check boxes set to 0 or
     /// 1), then OK or Cancel.
@@ -439,32 +464,7 @@ TEST_F(MainWindowCad, EveryCommandDrawsWhatAnIndependentReaderFindsInTheDrawing)
     ASSERT_EQ(pictures.size(), 1u);
     checkMapPicture(pictures[0], kZoom);
 
-    // The terrain model: one entity of each kind for each of its parts.
-    int drawableEdges = 0;
-    for (const _LINEAS& edge : model.lineas)
-        drawableEdges += edge.p1->punto != edge.p2->punto;
-    EXPECT_EQ(drawing.count("3DFACE"), model.triangulos.size());
-    EXPECT_EQ(drawing.count("LINE"), drawableEdges);
-    EXPECT_EQ(drawing.count("POINT"), model.puntos.size());
-    int lines = 0;
-    int directors = 0;
-    for (const _CURVASNIVEL& line : model.curvasNivel) {
-        lines += line.inicio.size() >= 2;
-        directors += line.inicio.size() >= 2 && isMasterLevel(line.cota, 20.0, 5);
-    }
-    ASSERT_GT(directors, 0);
-    ASSERT_GT(lines - directors, 0);
-    for (const QString zoom : {"", " Z15"}) {
-        EXPECT_EQ(drawing.on("DIRECTORS" + zoom, "LWPOLYLINE").size(), std::size_t(directors));
-        EXPECT_EQ(drawing.on("INTERPOLATED" + zoom, "LWPOLYLINE").size(), std::size_t(lines - directors));
-    }
-    // In map pixels the lines lie where the map shows them.
-    const _PUNTOS& first = *model.curvasNivel.first()->inicio.first();
-    LatLng position;
-    window.lib.utm.UTMGeograficas(first.punto[kX], first.punto[kY], 30, position.lat, position.lng);
-    const QString firstLayer =
-        isMasterLevel(model.curvasNivel.first()->cota, 20.0, 5) ? "DIRECTORS Z15" : "INTERPOLATED Z15";
-    EXPECT_TRUE(near(pointsOf(drawing.on(firstLayer).front()).front(), drawnPixel(position, kZoom), 1.0));
+    checkModelDrawn(drawing, model);
 }
 
 TEST_F(MainWindowCad, AMissingPictureIsToldWhileTheRestIsDrawnAndALayerThatExistsKeepsItsColour)
@@ -640,10 +640,11 @@ TEST_F(CadScript, TheMenuDrawsTheTrailsTheWayPointsAndTheMapAtTwoZoomsIntoADrawi
     const QString walk = sample.writeTrailFile("walk.trl", kZoom, 0);
     const QString walk16 = sample.writeTrailFile("walk16.trl", 16, 0);
     const QString lookout16 = sample.writeTrailFile("lookout16.trl", 16, 1);
-    sample.writeSettings(walk);
+    sample.writeModelFile(walk, 0);
+    sample.writeSettings(walk, true);
     if (!windowFollowsTheGrid())
         GTEST_SKIP() << "the window does not yet take the grid's active row as its active trail";
-    sample.writeSettings(walk);
+    sample.writeSettings(walk, true);
 
     const QByteArray script = QString(R"(CAMINOVA
 !caption 18282 Caminova - [%1]
@@ -653,6 +654,9 @@ TEST_F(CadScript, TheMenuDrawsTheTrailsTheWayPointsAndTheMapAtTwoZoomsIntoADrawi
 !menu 32794
 !dialog 22356 ok
 !menu 32806
+# The model that the window read from the active trail's model file.
+!dialog 32741 ok
+!menu 32853
 # What lies on the map picture, for a look at it in another program.
 SAVE
 %4
@@ -661,11 +665,13 @@ SAVE
 # The photos drawn in map pixels stay.
 !dialog 22356 41205=0 ok
 !menu 32810
-# Without a terrain model these do nothing.
-!menu 32853
+!dialog 32741 ok
 !menu 32850
+!dialog 32743 ok
 !menu 32851
+!dialog 32740 ok
 !menu 32858
+!dialog 32742 ok
 !menu 32848
 # The same view again, without the trails on the picture.
 !dialog 18325 41203=0 ok
@@ -714,7 +720,9 @@ CAMINOVA
     EXPECT_NE(pictures[0]["file"], pictures[1]["file"]);
     EXPECT_EQ(drawing.definitions.size(), 3 + 6) << "the map pictures, and the photos in each system";
     writeFile(artefactPath("cad-commands/map-picture-z15.jpg"), readFile(pictures[0]["file"].toString()));
-    EXPECT_EQ(drawing.count("3DFACE") + drawing.count("LINE") + drawing.count("POINT"), 0);
+    CVoronoi model;
+    ASSERT_TRUE(CadSample::buildModel(model));
+    checkModelDrawn(drawing, model);
 
     renderWithLibreCad(folder.filePath("on-the-map.dxf"), artefactPath("cad-commands/librecad.png"));
 }
