@@ -258,6 +258,17 @@ public:
     /// selected trails with all their way points, or else the active trail with all its way points.
     void marcarWayPointsSeleccionados();
 
+    // ---- Import and export.
+
+    /// Joins an imported trail, which is in no list, to the trails as the user chooses in the imported-trail
+    /// dialog: as a trail of its own, or with its track points in place of, before, inside or after those
+    /// of the active trail, its new way points following them. Moved points keep their values, but a trail
+    /// keeps all its points in its own zone. Takes `Rtr` over and returns true; false when the user
+    /// cancelled, and `Rtr` is then still the caller's. The caller refills the grid.
+    bool ImportarRutaGeneral(_RUTA* Rtr);
+    /// Copies the way points of `Rtr` into the active trail, in its zone, but for those it already has.
+    void InsertarNuevosWayPoints(_RUTA* Rtr);
+
 protected:
     void OnInitDialog() override;
     /// Enter never closes the window.

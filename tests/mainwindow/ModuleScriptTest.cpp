@@ -186,8 +186,8 @@ TEST_F(ModuleScript, EveryCommandOfTheMenuCanBeChosen)
     for (const ExpectedMenuEntry& entry : expectedMenu()) {
         if (!entry.id || entry.id == 32780)
             continue;
-        // Open, Save and Save as ask for a file.
-        if (entry.id >= 32772 && entry.id <= 32774)
+        // Open, Save, Save as and Import ask for a file.
+        if ((entry.id >= 32772 && entry.id <= 32774) || entry.id == 32785)
             script += "!answer cancel\n";
         // A model build finds no tile here, or too many samples in the view: an error either way.
         if (entry.id == 32835)
