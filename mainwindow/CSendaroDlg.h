@@ -268,6 +268,10 @@ public:
     bool ImportarRutaGeneral(_RUTA* Rtr);
     /// Copies the way points of `Rtr` into the active trail, in its zone, but for those it already has.
     void InsertarNuevosWayPoints(_RUTA* Rtr);
+    /// Writes the grid's rows of the active trail, and of the selected trails when the first selected row
+    /// is a trail's, to a spreadsheet, PDF or XPS file: `tipoExportacion` 0 every row, 1 without track
+    /// points, 2 without way points.
+    void ExportarTablaRutasSeleccionadas(int tipoExportacion);
 
 protected:
     void OnInitDialog() override;

@@ -1,5 +1,6 @@
 // Trails in from GPX files and out as GPX, KML, spreadsheet, PDF and XPS files.
 
+#include "controls/TableSendaro.h"
 #include "core/language/LeeString.h"
 #include "core/ui/CLibMensajes.h"
 #include "core/ui/Messages.h"
@@ -7,8 +8,12 @@
 #include "mainwindow/CSendaroDlg.h"
 #include "platform/arx/AcApDocManager.h"
 #include "platform/base/NumberText.h"
+#include "platform/grid/GridDocumentExporter.h"
+#include "platform/grid/GridSpreadsheetExporter.h"
 #include "platform/win/UiServices.h"
+#include "trail/CEscribirRutaKML.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <utility>
@@ -19,6 +24,49 @@ namespace {
 constexpr int kMaxImportFiles = 100;
 /// The file names that the progress window's text has room for under its heading.
 constexpr int kProgressLines = 6;
+
+/// What an export writes is told by the last suffix of the file's name, in any case. Neither a folder's
+/// name nor an earlier suffix of the file's name says anything.
+QString suffixOf(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower();
+}
+
+/// A file that is there but cannot be opened to be written: another program holds it, or it is read-only.
+/// Such a file is refused before anything is written.
+bool refusedInUse(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() || file.open(QIODevice::ReadWrite))
+        return false;
+    uiServices().messageBox(LeeString(IDS_FILE_IN_USE), path, MB_OK | MB_ICONERROR);
+    return true;
+}
+
+/// The file to export the active trail or the table to, offered under the trail's name in the export folder.
+QString chooseExportFile(const CSendaroDlg& window, const QString& filter, const char* extension)
+{
+    FileDialogRequest request;
+    request.filter = filter;
+    request.defaultExtension = extension;
+    request.startFolder = window.dft.dirExportar.toQString();
+    request.fileName = window.rutaActiva->nombre.toQString();
+    request.confirmOverwrite = true;
+    return uiServices().chooseFileToSave(request);
+}
+
+/// A name whose suffix is none of the filter's is not taken for any of its formats.
+void showNothingWritten()
+{
+    showError(LeeString("Nothing was written: the name of the file ends in none of the extensions offered."));
+}
+
+void showExported(CSendaroDlg& window)
+{
+    window.stringEstado = LeeString("Trail/s") + " \"" + window.rutaActiva->nombre.toQString() + "\" " +
+                          LeeString("exported") + "...";
+    window.EscribirBarraEstado(false);
+}
 
 /// `x` and `y` of every point again, in the zone `huso`, from their longitude and latitude.
 template <class Point>
@@ -50,6 +98,36 @@ private:
     int files_;
     QStringList lines_;
 };
+
+/// The trail table's own rule for what an export keeps, which reports each trail as it is reached; the
+/// progress window names that trail too.
+GridExportFilter tableFilter(TableSendaro& table, Progress& progress)
+{
+    GridExportFilter filter;
+    filter.RowExporting = [&table, &progress](const GridRow& row) {
+        if (table.ExportRowExporting(row))
+            return true;
+        if (table.BandOf(row) == TableSendaro::Band::Rutas) {
+            if (const _RUTA* ruta = table.DameRutaSegunFila(row))
+                progress.EscribirTexto1(LeeString("Exporting the trail") + ' ' + ruta->nombre.toQString() +
+                                        "...");
+        }
+        return false;
+    };
+    filter.HeaderCellExporting = [&table](const GridRow& row, int) {
+        return table.ExportHeaderCellExporting(row);
+    };
+    return filter;
+}
+
+/// Opens an exported table in the spreadsheet program, which lives on by itself.
+void openInSpreadsheetProgram(const CDefectoSendaro& dft, const QString& path)
+{
+    const QString folder = dft.dirExcel.toQString();
+    const QString program = folder.isEmpty() ? QString("localc") : QDir(folder).filePath("localc");
+    if (!uiServices().startProcess(program, {QFileInfo(path).absoluteFilePath()}))
+        showError(LeeString(IDS_CANNOT_RUN_EXCEL));
+}
 
 } // namespace
 
@@ -152,9 +230,115 @@ void CSendaroDlg::InsertarNuevosWayPoints(_RUTA* Rtr)
     CLibreriaSendaro::InsertarNuevosWayPoints(rutaActiva, Rtr->wayPoints.first());
 }
 
-// ---- Export
+// ---- Export of the active trail
 
-void CSendaroDlg::OnFileExporttrail() {}
-void CSendaroDlg::OnExportSelectedTrailsAll() {}
-void CSendaroDlg::OnExportSelectedTrailsWayPoints() {}
-void CSendaroDlg::OnExportSelectedTrailsTrackPoints() {}
+void CSendaroDlg::OnFileExporttrail()
+{
+    if (lib.rutas.empty() || !rutaActiva)
+        return;
+    const ResourceScope resources;
+    EscribirBarraEstado(true);
+    const QString path = chooseExportFile(
+        *this,
+        LeeString(
+            "GPS Exchange format (*.gpx) | *.gpx|Google Maps file (*.kml) | *.kml|All files (*.*) | *.*||"),
+        "gpx");
+    if (path.isEmpty() || refusedInUse(path))
+        return;
+
+    const QString suffix = suffixOf(path);
+    if (suffix == "gpx") {
+        if (!CLibreriaSendaro::ExportarFicheroGPX(rutaActiva, path)) {
+            showError(LeeString(IDS_INVALID_FILE_FORMAT));
+            return;
+        }
+    } else if (suffix == "kml") {
+        // The writer takes its path from the settings, where a path cut to fit would name another file.
+        if (std::cmp_greater(path.size(), SettingText::capacity)) {
+            showError(LeeString("The path of that file is too long."));
+            return;
+        }
+        dft.kmlFichero = path;
+        CEscribirRutaKML writer;
+        writer.lib = &lib;
+        writer.dft = &dft;
+        if (!writer.EscribirRuta(rutaActiva)) {
+            showError(LeeString(IDS_INVALID_FILE_FORMAT));
+            return;
+        }
+    } else {
+        showNothingWritten();
+        return;
+    }
+    showExported(*this);
+}
+
+// ---- Export of the table
+
+void CSendaroDlg::OnExportSelectedTrailsAll()
+{
+    ExportarTablaRutasSeleccionadas(0);
+}
+
+void CSendaroDlg::OnExportSelectedTrailsWayPoints()
+{
+    ExportarTablaRutasSeleccionadas(1);
+}
+
+void CSendaroDlg::OnExportSelectedTrailsTrackPoints()
+{
+    ExportarTablaRutasSeleccionadas(2);
+}
+
+void CSendaroDlg::ExportarTablaRutasSeleccionadas(int tipoExportacion)
+{
+    if (lib.rutas.empty() || !rutaActiva || !tablaRutas)
+        return;
+    const ResourceScope resources;
+    EscribirBarraEstado(true);
+    // The grid's export filter keeps the marked trails alone.
+    marcarRutasSeleccionadas();
+    const QString path =
+        chooseExportFile(*this,
+                         LeeString("Excel file (*.xlsx) | *.xlsx|Acrobat file (*.pdf) | *.pdf|"
+                                   "Windows file (*.xps) | *.xps|All files (*.*) | *.*||"),
+                         "xlsx");
+    if (path.isEmpty() || refusedInUse(path)) {
+        desmarcarTodo();
+        return;
+    }
+
+    const QString suffix = suffixOf(path);
+    if (suffix != "xlsx" && suffix != "pdf" && suffix != "xps") {
+        desmarcarTodo();
+        showNothingWritten();
+        return;
+    }
+    TableSendaro& table = *tablaRutas;
+    table.tipoExportacion = tipoExportacion;
+    bool written = false;
+    {
+        CLibMensajes progress(this);
+        progress.Create();
+        progress.EscribirTexto(LeeString("Exporting the table of the selected trails..."));
+        const GridExportFilter filter = tableFilter(table, progress);
+        if (suffix == "xlsx") {
+            GridSpreadsheetExporter exporter;
+            exporter.Filter = filter;
+            written = exporter.Export(table.ultraGrid1, path);
+        } else {
+            GridDocumentExporter exporter;
+            exporter.Filter = filter;
+            written = exporter.Export(table.ultraGrid1, path,
+                                      suffix == "pdf" ? GridDocumentFormat::Pdf : GridDocumentFormat::Xps);
+        }
+    }
+    desmarcarTodo();
+    if (!written) {
+        showError(LeeString(IDS_INVALID_FILE_FORMAT));
+        return;
+    }
+    if (suffix == "xlsx")
+        openInSpreadsheetProgram(dft, path);
+    showExported(*this);
+}

@@ -27,9 +27,20 @@ using testing::Return;
 namespace {
 
 constexpr int kImport = 32785;
+constexpr int kExportTrail = 32818;
 constexpr int kImportedTrailDialog = 22349;
 constexpr int kModeButtons[] = {41150, 41151, 41152, 41153, 41154};
+/// The table export commands by their export type: every row, without track points, without way points.
+constexpr int kExportTable[] = {32865, 32863, 32864};
+
 const QString kGpxFilter = "GPS Exchange format (*.gpx) | *.gpx|All files (*.*) | *.*||";
+const QString kTrailFilter =
+    "GPS Exchange format (*.gpx) | *.gpx|Google Maps file (*.kml) | *.kml|All files (*.*) | *.*||";
+const QString kTableFilter =
+    "Excel file (*.xlsx) | *.xlsx|Acrobat file (*.pdf) | *.pdf|Windows file (*.xps) | "
+    "*.xps|All files (*.*) | *.*||";
+const QString kNothingWritten =
+    "Nothing was written: the name of the file ends in none of the extensions offered.";
 const QString kImported = "Trail/s imported...";
 
 struct Position {
@@ -78,6 +89,22 @@ void writeGpx(const QString& path, const QString& name, const std::vector<Positi
                                   << "-F" << path);
 }
 
+/// A row of numbers from each line of gpsbabel's CSV output, in the columns named.
+std::vector<std::vector<double>> csvColumns(const QByteArray& csv, const QStringList& columns)
+{
+    const QList<QByteArray> lines = csv.trimmed().split('\n');
+    const QList<QByteArray> header = lines.value(0).trimmed().split(',');
+    std::vector<std::vector<double>> rows;
+    for (qsizetype line = 1; line < lines.size(); ++line) {
+        const QList<QByteArray> cells = lines[line].trimmed().split(',');
+        std::vector<double> row;
+        for (const QString& column : columns)
+            row.push_back(cells.value(header.indexOf(column.toUtf8())).toDouble());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 /// The same conversion by PROJ, in zone `zone`.
 std::pair<double, double> projUtm(double latitud, double longitud, int zone)
 {
@@ -88,6 +115,60 @@ std::pair<double, double> projUtm(double latitud, double longitud, int zone)
                                           .simplified()
                                           .split(' ');
     return {numbers.value(0).toDouble(), numbers.value(1).toDouble()};
+}
+
+/// "<cell> <kind> <value>" for each cell of a workbook or of a .csv file; see sheet_cells.py.
+std::map<QString, std::pair<QString, QString>> sheetCells(const QString& path)
+{
+    std::map<QString, std::pair<QString, QString>> cells;
+    const QString lines = QString::fromUtf8(
+        runTool("/usr/bin/python3", {sourcePath("tests/platform/grid/sheet_cells.py"), path}));
+    for (const QString& line : lines.split('\n', Qt::SkipEmptyParts))
+        cells[line.section(' ', 0, 0)] = {line.section(' ', 1, 1), line.section(' ', 2)};
+    return cells;
+}
+
+/// The texts of a sheet's cells that are texts.
+QStringList textsOf(const std::map<QString, std::pair<QString, QString>>& cells)
+{
+    QStringList texts;
+    for (const auto& [cell, value] : cells) {
+        if (value.first == "s" || value.first == "t")
+            texts << value.second;
+    }
+    return texts;
+}
+
+/// Files converted by the spreadsheet program, run without a window and with a profile of its own, into
+/// `folder`; `format` is the new files' extension, followed by the program's options for it after a colon.
+QStringList convertWithSpreadsheetProgram(const QStringList& paths, const QString& format,
+                                          const QString& folder)
+{
+    const QTemporaryDir profile;
+    runTool("soffice", QStringList{"--headless", "--norestore",
+                                   "-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                                   "--convert-to", format, "--outdir", folder} +
+                           paths);
+    QStringList converted;
+    for (const QString& path : paths)
+        converted << QDir(folder).filePath(QFileInfo(path).completeBaseName() + "." +
+                                           format.section(':', 0, 0));
+    return converted;
+}
+
+QString pdfText(const QString& pdf)
+{
+    return QString::fromUtf8(runTool("pdftotext", {pdf, "-"}));
+}
+
+/// The first pages of a PDF file as pictures in build/artefacts/import-export/, named `name`-<page>.png.
+void savePictures(const QString& pdf, const QString& name)
+{
+    const QString pictures = artefactPath("import-export/" + name);
+    QDir folder = QFileInfo(pictures).dir();
+    for (const QString& old : folder.entryList({name + "-*.png"}))
+        folder.remove(old);
+    runTool("pdftoppm", {"-png", "-r", "100", "-l", "2", pdf, pictures});
 }
 
 class ImportExport : public testing::Test {
@@ -220,6 +301,19 @@ protected:
         });
     }
 
+    /// An export's file dialog, offering the active trail's name in the export folder; it gives `chosen`.
+    void expectExportDialog(const QString& filter, const QString& extension, const QString& chosen)
+    {
+        EXPECT_CALL(ui, chooseFileToSave(_)).WillOnce([=, this](const FileDialogRequest& request) {
+            EXPECT_EQ(request.filter, filter);
+            EXPECT_EQ(request.defaultExtension, extension);
+            EXPECT_EQ(request.startFolder, window.dft.dirExportar.toQString());
+            EXPECT_EQ(request.fileName, window.rutaActiva->nombre.toQString());
+            EXPECT_TRUE(request.confirmOverwrite);
+            return chosen;
+        });
+    }
+
     /// The imported-trail dialog, offering the modes that the active trail and track point allow; the user
     /// presses the button of `mode`.
     void expectMergeDialog(int mode)
@@ -235,6 +329,11 @@ protected:
     }
 
     QString status() const { return window.textoEstado->text(); }
+
+    bool anyTrailMarked() const
+    {
+        return std::ranges::any_of(window.lib.rutas, [](const _RUTA& ruta) { return ruta.marcada; });
+    }
 
     ScriptedUiServices ui;
     CapturedCommandLine commandLine;
@@ -582,6 +681,338 @@ TEST_F(Import, PointsFromAnotherZoneTakeTheActiveTrailsZone)
         EXPECT_NEAR(alder.wayPoints.last()->x, x, 0.01);
         EXPECT_NEAR(alder.wayPoints.last()->y, y, 0.01);
     }
+}
+
+// ---- Export of the active trail
+
+class TrailExport : public ImportExport {
+protected:
+    TrailExport()
+    {
+        trails({{"Alder/North", 3, 100, {"Alder 0"}}, {"Birch", 2, 200, {}}});
+        QDir().mkpath(path("x.gpx"));
+    }
+
+    void expectTrailDialog(const QString& chosen) { expectExportDialog(kTrailFilter, "gpx", chosen); }
+
+    const QString exported = "Trail/s \"Alder/North\" exported...";
+};
+
+TEST_F(TrailExport, TheLastSuffixOfTheNameInAnyCaseDecidesTheFormat)
+{
+    enum Format { Gpx, Kml, None };
+    const struct {
+        const char* name;
+        Format format;
+    } cases[] = {
+        {"out/alder.gpx", Gpx},
+        {"out/TRAIL.GPX", Gpx},
+        // A folder named like a file of the other format says nothing.
+        {"x.gpx/alder.kml", Kml},
+        {"out/Alder.Kml", Kml},
+        {"out/alder.kml.gpx", Gpx},
+        {"out/alder.gpx.txt", None},
+        {"x.gpx/alder", None},
+    };
+    for (const auto& [name, format] : cases) {
+        SCOPED_TRACE(name);
+        const QString file = path(name);
+        window.stringEstado = "Before";
+        window.EscribirBarraEstado(false);
+        expectTrailDialog(file);
+        if (format == None)
+            ui.expectError(kNothingWritten);
+        ASSERT_NO_FATAL_FAILURE(choose(kExportTrail));
+        testing::Mock::VerifyAndClearExpectations(&ui);
+
+        if (format == None) {
+            EXPECT_FALSE(QFile::exists(file));
+            EXPECT_EQ(status(), "Before");
+            continue;
+        }
+        EXPECT_EQ(status(), exported);
+        if (format == Gpx) {
+            const std::vector<std::vector<double>> points =
+                csvColumns(runTool("gpsbabel", {"-t", "-i", "gpx", "-f", file, "-o", "unicsv", "-F", "-"}),
+                           {"Latitude", "Longitude", "Altitude"});
+            EXPECT_EQ(points, (std::vector<std::vector<double>>{
+                                  {40.4, -3.7, 100}, {40.4, -3.6999, 101}, {40.4, -3.6998, 102}}));
+        } else {
+            const std::string features = runTool("ogrinfo", {"-ro", "-al", "-q", file}).toStdString();
+            EXPECT_THAT(features, HasSubstr("Name (String) = Alder/North\n"));
+            EXPECT_THAT(features,
+                        HasSubstr("LINESTRING Z (-3.7 40.4 100,-3.6999 40.4 101,-3.6998 40.4 102)"));
+            EXPECT_THAT(features, HasSubstr("Name (String) = Alder 0\n"));
+            EXPECT_EQ(window.dft.kmlFichero.toQString(), file);
+        }
+    }
+}
+
+TEST_F(TrailExport, ATargetThatCannotBeWrittenIsRefusedAndNothingIsCalledExported)
+{
+    writeFile(path("out/kept.gpx"), "kept");
+    writeFile(path("out/kept.kml"), "kept");
+    for (const char* name : {"out/kept.gpx", "out/kept.kml"})
+        QFile::setPermissions(path(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    // Root could open the read-only files for writing: the permissions must hold for it too.
+    const FilePermissionsHold permissions;
+    // The KML writer takes its file from the settings, which have room for 256 characters.
+    const QString longName = "out/" + QString(240, 'a') + ".kml";
+    const struct {
+        QString name;
+        QString message;
+        QString caption;
+    } cases[] = {
+        {"out/kept.gpx", loadString(IDS_FILE_IN_USE), path("out/kept.gpx")},
+        {"out/kept.kml", loadString(IDS_FILE_IN_USE), path("out/kept.kml")},
+        {"missing/alder.gpx", loadString(IDS_INVALID_FILE_FORMAT), "Error!"},
+        {"missing/alder.kml", loadString(IDS_INVALID_FILE_FORMAT), "Error!"},
+        {longName, "The path of that file is too long.", "Error!"},
+    };
+    for (const auto& [name, message, caption] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        window.stringEstado = "Before";
+        window.EscribirBarraEstado(false);
+        expectTrailDialog(path(name));
+        ui.expectError(message, caption);
+        ASSERT_NO_FATAL_FAILURE(choose(kExportTrail));
+        testing::Mock::VerifyAndClearExpectations(&ui);
+        EXPECT_EQ(status(), "Before");
+    }
+    EXPECT_EQ(readFile(path("out/kept.gpx")), "kept");
+    EXPECT_EQ(readFile(path("out/kept.kml")), "kept");
+    EXPECT_FALSE(QDir(path("missing")).exists());
+    EXPECT_FALSE(QFile::exists(path(longName)));
+    EXPECT_FALSE(QFile::exists(path(longName).left(qsizetype(SettingText::capacity))));
+}
+
+TEST_F(TrailExport, NothingHappensWithoutAnActiveTrail)
+{
+    window.rutaActiva = nullptr;
+    ASSERT_NO_FATAL_FAILURE(choose(kExportTrail));
+    for (const int command : kExportTable)
+        ASSERT_NO_FATAL_FAILURE(choose(command));
+    trails({});
+    ASSERT_NO_FATAL_FAILURE(choose(kExportTrail));
+    ASSERT_NO_FATAL_FAILURE(choose(kExportTable[0]));
+}
+
+// ---- Export of the table
+
+class TableExport : public ImportExport {
+protected:
+    TableExport()
+    {
+        // Cedar, not selected, has other counts of points than the two others, which are selected.
+        trails({{"Alder", 3, 100, {"Alder well", "Alder mill"}},
+                {"Birch", 3, 200, {"Birch well", "Birch mill"}},
+                {"Cedar", 4, 300, {"Cedar well"}}});
+        grid().SelectRows({table().TrailRow(0), table().TrailRow(1)}, false);
+    }
+
+    QString localc() const { return window.dft.dirExcel.toQString() + "localc"; }
+
+    /// Exports the table of type `type` to `file`, and expects the spreadsheet program to open a workbook.
+    void exportTable(int type, const QString& file)
+    {
+        expectExportDialog(kTableFilter, "xlsx", file);
+        if (file.endsWith(".xlsx"))
+            EXPECT_CALL(ui, startProcess(localc(), QStringList{file})).WillOnce(Return(true));
+        ASSERT_NO_FATAL_FAILURE(choose(kExportTable[type]));
+        testing::Mock::VerifyAndClearExpectations(&ui);
+        EXPECT_EQ(table().tipoExportacion, type);
+        EXPECT_FALSE(anyTrailMarked());
+    }
+};
+
+/// What a table export of each type shows, and does not show, of the selected Alder and Birch and of the
+/// unselected Cedar.
+struct Shown {
+    QStringList texts;
+    QStringList absent;
+};
+
+Shown shownByType(int type)
+{
+    Shown shown{{"Name", "Alder", "Birch"}, {"Cedar", "Cedar well", "Track Points (4)", "Way Points (1)"}};
+    const QStringList trackPoints{"Track Points (3)", "UTM Z "};
+    const QStringList wayPoints{"Way Points (2)", "Alder well", "Birch mill", "Pictograph"};
+    shown.texts << (type == 1 ? QStringList() : trackPoints) << (type == 2 ? QStringList() : wayPoints);
+    shown.absent << (type == 1 ? trackPoints : QStringList()) << (type == 2 ? wayPoints : QStringList());
+    return shown;
+}
+
+TEST_F(TableExport, TheMarkedTrailsGoOutInEachFormatAndWithoutThePointsTheTypeLeavesOut)
+{
+    QStringList workbooks;
+    for (int type = 0; type < 3; ++type) {
+        SCOPED_TRACE(type);
+        const Shown shown = shownByType(type);
+        for (const char* extension : {"xlsx", "pdf", "xps"}) {
+            SCOPED_TRACE(extension);
+            const QString file = path(QString("out/table-type%1.%2").arg(type).arg(extension));
+            window.stringEstado = "Before";
+            ASSERT_NO_FATAL_FAILURE(exportTable(type, file));
+            EXPECT_EQ(status(), "Trail/s \"Alder\" exported...");
+
+            QString text;
+            if (QString(extension) == "xlsx") {
+                workbooks << file;
+                const auto cells = sheetCells(file);
+                // Every header cell is kept, the first row being the trails' headers.
+                EXPECT_EQ(cells.at("A1"), std::pair(QString("s"), QString("Number")));
+                EXPECT_EQ(cells.at("C1"), std::pair(QString("s"), QString("Name")));
+                EXPECT_FALSE(
+                    std::ranges::any_of(cells, [](const auto& cell) { return cell.second.first == "f"; }));
+                for (const QString& shownText : shown.texts)
+                    EXPECT_TRUE(textsOf(cells).contains(shownText.trimmed()) ||
+                                textsOf(cells).contains(shownText))
+                        << qPrintable(shownText);
+                for (const QString& absent : shown.absent)
+                    EXPECT_FALSE(textsOf(cells).contains(absent)) << qPrintable(absent);
+                continue;
+            }
+            QString pdf = file;
+            if (QString(extension) == "xps") {
+                pdf = path(QString("out/table-type%1-xps.pdf").arg(type));
+                runTool("xpstopdf", {file, pdf});
+                EXPECT_EQ(pdfText(pdf), pdfText(path(QString("out/table-type%1.pdf").arg(type))));
+            }
+            EXPECT_THAT(QString::fromUtf8(runTool("pdfinfo", {pdf})).toStdString(),
+                        testing::ContainsRegex(R"(Page size:\s+595(\.\d+)? x 842(\.\d+)? pts \(A4\))"));
+            text = pdfText(pdf);
+            for (const QString& shownText : shown.texts)
+                EXPECT_TRUE(text.contains(shownText.trimmed())) << qPrintable(shownText);
+            for (const QString& absent : shown.absent) {
+                if (absent != "UTM Z ") {
+                    EXPECT_FALSE(text.contains(absent)) << qPrintable(absent);
+                }
+            }
+            savePictures(pdf, QString("table-type%1-%2").arg(type).arg(extension));
+        }
+    }
+
+    // The spreadsheet program shows the cells that openpyxl reads, texts as they stand.
+    const QString converted = path("out/converted");
+    const QStringList csvs =
+        convertWithSpreadsheetProgram(workbooks, "csv:Text - txt - csv (StarCalc):44,34,76", converted);
+    for (int type = 0; type < 3; ++type) {
+        SCOPED_TRACE(type);
+        const auto cells = sheetCells(workbooks[type]);
+        const auto shownCells = sheetCells(csvs[type]);
+        std::vector<QString> names;
+        std::vector<QString> shownNames;
+        for (const auto& [cell, value] : cells)
+            names.push_back(cell);
+        for (const auto& [cell, value] : shownCells)
+            shownNames.push_back(cell);
+        EXPECT_EQ(shownNames, names);
+        for (const auto& [cell, value] : cells) {
+            if (value.first == "s" && shownCells.contains(cell)) {
+                EXPECT_EQ(shownCells.at(cell).second, value.second) << qPrintable(cell);
+            }
+        }
+    }
+    // And prints them, to be looked at.
+    const QStringList printed = convertWithSpreadsheetProgram(workbooks, "pdf", converted);
+    for (int type = 0; type < 3; ++type)
+        savePictures(printed[type], QString("table-type%1-xlsx").arg(type));
+}
+
+TEST_F(TableExport, WithoutATrailRowFirstInTheSelectionOnlyTheActiveTrailGoesOut)
+{
+    const struct {
+        const char* what;
+        std::function<void()> select;
+    } cases[] = {
+        {"a track point row", [this] { activate(table().TrackPointRow(1, 2)); }},
+        {"a way point row before a trail row",
+         [this] {
+             activate(table().WayPointRow(1, 0));
+             grid().SelectRow(table().TrailRow(0));
+         }},
+        {"nothing",
+         [this] {
+             activate(table().TrailRow(1));
+             grid().ClearSelection();
+         }},
+    };
+    for (const auto& [what, select] : cases) {
+        SCOPED_TRACE(what);
+        select();
+        ASSERT_EQ(window.rutaActiva, trail(1));
+        const QString file = path(QString("out/%1.xlsx").arg(what));
+        ASSERT_NO_FATAL_FAILURE(exportTable(0, file));
+        const QStringList texts = textsOf(sheetCells(file));
+        EXPECT_TRUE(texts.contains("Birch"));
+        EXPECT_TRUE(texts.contains("Birch well"));
+        for (const char* absent : {"Alder", "Alder well", "Cedar"})
+            EXPECT_FALSE(texts.contains(absent)) << absent;
+        EXPECT_EQ(status(), "Trail/s \"Birch\" exported...");
+    }
+}
+
+TEST_F(TableExport, TheSpreadsheetProgramGetsThePathAsOneArgument)
+{
+    const struct {
+        const char* folder; ///< of the program, in the settings
+        const char* program;
+        bool starts;
+    } cases[] = {
+        {"Office Suite/program/", "Office Suite/program/localc", true},
+        {"missing/", "missing/localc", false},
+        {"", "localc", false},
+    };
+    const QString file = path("out/Trails \"best\" of 'May'; rm -rf x.xlsx");
+    for (const auto& [programFolder, program, starts] : cases) {
+        SCOPED_TRACE(program);
+        window.dft.dirExcel = *programFolder ? path(programFolder) + '/' : QString();
+        const QString expectedProgram = *programFolder ? path(program) : QString(program);
+        expectExportDialog(kTableFilter, "xlsx", file);
+        EXPECT_CALL(ui, startProcess(expectedProgram, QStringList{file})).WillOnce(Return(starts));
+        if (!starts)
+            ui.expectError(loadString(IDS_CANNOT_RUN_EXCEL));
+        ASSERT_NO_FATAL_FAILURE(choose(kExportTable[0]));
+        testing::Mock::VerifyAndClearExpectations(&ui);
+        // The table was written all the same.
+        EXPECT_TRUE(textsOf(sheetCells(file)).contains("Alder"));
+        EXPECT_EQ(status(), "Trail/s \"Alder\" exported...");
+    }
+}
+
+TEST_F(TableExport, ATargetThatCannotBeWrittenIsRefusedAndTheMarksAreCleared)
+{
+    writeFile(path("out/kept.xlsx"), "kept");
+    QFile::setPermissions(path("out/kept.xlsx"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const FilePermissionsHold permissions;
+    const struct {
+        const char* name; ///< none: the dialog is cancelled
+        QString message;
+        QString caption;
+    } cases[] = {
+        {"", {}, {}},
+        {"out/kept.xlsx", loadString(IDS_FILE_IN_USE), path("out/kept.xlsx")},
+        {"missing/table.xlsx", loadString(IDS_INVALID_FILE_FORMAT), "Error!"},
+        {"missing/table.pdf", loadString(IDS_INVALID_FILE_FORMAT), "Error!"},
+        {"missing/table.xps", loadString(IDS_INVALID_FILE_FORMAT), "Error!"},
+        {"out/table.XLS", kNothingWritten, "Error!"},
+        {"out/table", kNothingWritten, "Error!"},
+    };
+    for (const auto& [name, message, caption] : cases) {
+        SCOPED_TRACE(name);
+        window.stringEstado = "Before";
+        window.EscribirBarraEstado(false);
+        expectExportDialog(kTableFilter, "xlsx", *name ? path(name) : QString());
+        if (!message.isEmpty())
+            ui.expectError(message, caption);
+        ASSERT_NO_FATAL_FAILURE(choose(kExportTable[0]));
+        testing::Mock::VerifyAndClearExpectations(&ui);
+        EXPECT_EQ(status(), "Before");
+        EXPECT_FALSE(anyTrailMarked());
+    }
+    EXPECT_EQ(readFile(path("out/kept.xlsx")), "kept");
+    EXPECT_FALSE(QFile::exists(path("out/table.XLS")));
+    EXPECT_FALSE(QFile::exists(path("out/table")));
 }
 
 } // namespace

@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QProcess>
 
+#include <array>
+
 #include <clocale>
 #include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +29,24 @@ std::uint64_t exchangeFileSizeLimit(std::uint64_t bytes)
     const std::uint64_t previous = std::exchange(limit.rlim_cur, bytes);
     setrlimit(RLIMIT_FSIZE, &limit);
     return previous;
+}
+
+/// The effective capabilities of the calling thread, in two words.
+std::array<__user_cap_data_struct, 2> threadCapabilities(__user_cap_header_struct& header)
+{
+    header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> data{};
+    syscall(SYS_capget, &header, data.data());
+    return data;
+}
+
+void setEffectiveCapabilities(const std::uint32_t (&effective)[2])
+{
+    __user_cap_header_struct header{};
+    std::array<__user_cap_data_struct, 2> data = threadCapabilities(header);
+    data[0].effective = effective[0];
+    data[1].effective = effective[1];
+    syscall(SYS_capset, &header, data.data());
 }
 
 } // namespace
@@ -108,6 +131,21 @@ FileSizeLimit::FileSizeLimit(std::uint64_t bytes) : previous_(exchangeFileSizeLi
 FileSizeLimit::~FileSizeLimit()
 {
     exchangeFileSizeLimit(previous_);
+}
+
+FilePermissionsHold::FilePermissionsHold()
+{
+    __user_cap_header_struct header{};
+    const std::array<__user_cap_data_struct, 2> data = threadCapabilities(header);
+    previous_[0] = data[0].effective;
+    previous_[1] = data[1].effective;
+    constexpr std::uint32_t overrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    setEffectiveCapabilities({previous_[0] & ~overrides, previous_[1]});
+}
+
+FilePermissionsHold::~FilePermissionsHold()
+{
+    setEffectiveCapabilities(previous_);
 }
 
 PackedBytes& PackedBytes::pack(qsizetype offset, std::uint64_t value, int size)

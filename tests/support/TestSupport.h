@@ -52,6 +52,19 @@ private:
     std::uint64_t previous_;
 };
 
+/// Makes the permission bits of files hold while it lives, also for root, who may otherwise open a read-only
+/// file for writing: the calling thread sets aside its power to override them, and takes it up again at the
+/// end. A thread without that power is not changed.
+class FilePermissionsHold {
+public:
+    FilePermissionsHold();
+    ~FilePermissionsHold();
+    Q_DISABLE_COPY_MOVE(FilePermissionsHold)
+
+private:
+    std::uint32_t previous_[2];
+};
+
 /// Fails the test for every warning that Qt, a model tester for one, prints while it lives.
 class NoQtWarnings {
 public:
