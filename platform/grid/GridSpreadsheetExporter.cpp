@@ -194,6 +194,10 @@ private:
         const std::vector<int>& columns = columnsOf(band);
         // A band without column headers holds captions, whose texts may run over the cells beside them.
         const bool sized = band.ShowColumnHeaders;
+        if (!sized && columns.size() == 1 && spanCaption(row, depth, columns.front())) {
+            ++next_;
+            return;
+        }
         for (std::size_t at = 0; at < columns.size() && !stopped(); ++at) {
             const lxw_col_t column = lxw_col_t(depth + at);
             const int index = columns[at];
@@ -205,6 +209,39 @@ private:
                 widen(column, width);
         }
         ++next_;
+    }
+
+    /// A caption stands over the rows of the bands below it, as the grid shows it: its cell is merged across
+    /// their columns, so that its text shows whole on its own colour. False when there is nothing to span.
+    bool spanCaption(const GridRow& row, int depth, int index)
+    {
+        const GridBand& band = row.Band();
+        std::size_t span = 1;
+        for (int child = 0; child < band.ChildBandCount(); ++child)
+            span = std::max(span, columnsOf(band.ChildBand(child)).size() + 1);
+        const QVariant value = model().CellValue(row, index);
+        if (span < 2 || value.typeId() != QMetaType::QString)
+            return false;
+        const QString text = value.toString();
+        const QByteArray bytes = text.size() > kMaxCellText
+                                     ? QStringView(cutText(toView(text), kMaxCellText)).toUtf8()
+                                     : text.toUtf8();
+        check(worksheet_merge_range(sheet_, next_, lxw_col_t(depth), next_, lxw_col_t(depth + span - 1),
+                                    bytes.constData(), captionFormat(band, index)));
+        return true;
+    }
+
+    /// A caption's look, at the left of its merged cells: centred over many columns it would stand where a
+    /// printed page may not reach.
+    lxw_format* captionFormat(const GridBand& band, int column)
+    {
+        const auto [found, added] = captionFormats_.try_emplace(&band);
+        if (added) {
+            GridLook look = band.RowLook.over(band.Column(column).CellLook);
+            look.TextAlign = Qt::AlignLeft;
+            found->second = makeFormat(look, QString(), false);
+        }
+        return found->second;
     }
 
     /// Writes one cell and returns the characters it shows, near enough.
@@ -368,6 +405,7 @@ private:
     lxw_row_t next_ = 0;
     std::vector<double> widths_;
     std::unordered_map<const GridBand*, lxw_format*> headerFormats_;
+    std::unordered_map<const GridBand*, lxw_format*> captionFormats_;
     std::unordered_map<const GridBand*, std::vector<lxw_format*>> cellFormats_;
     std::unordered_map<const GridColumn*, double> dateWidths_;
     std::unordered_set<const lxw_format*> filled_;
