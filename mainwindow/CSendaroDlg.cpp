@@ -17,6 +17,7 @@
 #include "core/ui/StoredPlacement.h"
 #include "core/ui/TraducirVentana.h"
 #include "dialogs/CGraficoRutas.h"
+#include "dialogs/CLongitudinalProfileDlg.h"
 #include "mainwindow/ModuleEntry.h"
 #include "mainwindow/SendaroMenu.h"
 #include "platform/arx/AcApDocManager.h"

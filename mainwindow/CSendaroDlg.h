@@ -19,6 +19,7 @@
 
 class CColorStaticST;
 class CGraficoRutas;
+class CLongitudinalProfileDlg;
 class CToolBarTrailsEditionDlg;
 class DivisionBar;
 class GMapSendaro;
@@ -202,7 +203,7 @@ public:
     QString stringEstado;
     bool redibujarTramos = false;
     bool perfilAbierto = false;
-    Dialog* perfilDlg = nullptr;
+    CLongitudinalProfileDlg* perfilDlg = nullptr;
     bool edicionAbierta = false;
     CToolBarTrailsEditionDlg* edicionDlg = nullptr;
     bool wayPointActivado = false;
@@ -273,6 +274,15 @@ public:
     /// points, 2 without way points.
     void ExportarTablaRutasSeleccionadas(int tipoExportacion);
 
+    // ---- Control events.
+
+    /// The cursor's latitude, longitude and map zoom in the coordinates line, and the terrain model's
+    /// elevation there when its data are shown on the map.
+    void PonerCoordenadas();
+    // Commands that the controls' events run; each is built with its group of commands.
+    void ZoomFilaPinchada();
+    void SeleccionarRutaTrackPointMap();
+
 protected:
     void OnInitDialog() override;
     /// Enter never closes the window.
@@ -335,4 +345,23 @@ private:
     void rellenarTablaConRutaActiva();
     /// Recalculate contour lines, with the equidistance of the settings.
     bool calcularCurvas();
+
+    // ---- Control events.
+
+    /// `stringEstado` = `text`, shown in the status line.
+    void showStatus(const QString& text);
+    /// The rows of the active record and the next photo of its "Photos" cell.
+    void nextPhoto(_WAYPOINT* point);
+    /// Makes the grid row of a point of the active trail the only selected row, and the active one, without
+    /// a map redraw for that selection.
+    void selectPointRow(const GridRow& row);
+    /// The active trail and the trails of the selected rows are marked for the map edition, and everything
+    /// but the map and the tool strips waits until it ends.
+    void startEdition();
+    /// An edition code that needs an edited trail, without one.
+    void refuseEdition();
+    /// The question whether to keep the edition, and what follows the answer.
+    void endEdition();
+    /// The grid and the top-level menus, disabled while the map is edited.
+    void enableOutsideEdition(bool enabled);
 };

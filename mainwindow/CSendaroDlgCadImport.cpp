@@ -11,3 +11,4 @@ void CSendaroDlg::OnCadLocateWayPointClickingOnCad() {}
 void CSendaroDlg::OnCadTamZoomAutomatico() {}
 void CSendaroDlg::OnViewAutomaticZoomInCartesian() {}
 void CSendaroDlg::OnViewAutomaticZoomInUTMXYZ() {}
+void CSendaroDlg::ZoomFilaPinchada() {}

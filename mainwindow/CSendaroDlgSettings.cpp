@@ -13,3 +13,4 @@ void CSendaroDlg::OnConfigMapEditionModeOptions() {}
 void CSendaroDlg::OnConfigKmlFileOptions() {}
 void CSendaroDlg::OnConfigLongitudinalProfileGraphic() {}
 void CSendaroDlg::OnHelpAcercaDe() {}
+void CSendaroDlg::SeleccionarRutaTrackPointMap() {}

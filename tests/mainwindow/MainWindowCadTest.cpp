@@ -333,6 +333,9 @@ protected:
         GridView& grid = window.tablaRutas->ultraGrid1;
         grid.SelectRow(window.tablaRutas->TrailRow(0), false);
         grid.SelectRow(window.tablaRutas->TrailRow(1));
+        // The map has zoomed to the two trails; the drawings are checked in the view of the trail file.
+        window.mapa->gMapControl1.SetZoom(kZoom);
+        window.mapa->gMapControl1.SetPosition(CadSample::kCentre);
     }
 
     /// A model of the terrain under the trails, made as a model build would from height samples.

@@ -106,11 +106,12 @@ TEST_F(MainWindowControls, TheViewSavedWithTheTrailFileReplacesTheSettingsView)
 {
     const std::vector<LatLng> trail{{39.4, -2.6}, {39.5, -2.5}};
     const struct {
-        int zoom; ///< in the trail file's header
-        int expectedZoom;
+        int zoom;                        ///< in the trail file's header
+        std::optional<int> expectedZoom; ///< none: the view fits the trail, which the start made active
         LatLng expectedCentre;
-    } cases[] = {{14, 14, {39.45, -2.55}}, {-1, 10, {41.0, -4.0}}};
-    for (const auto& [zoom, expectedZoom, expectedCentre] : cases) {
+        double tolerance;
+    } cases[] = {{14, 14, {39.45, -2.55}, 1e-9}, {-1, std::nullopt, {39.45, -2.55}, 1e-3}};
+    for (const auto& [zoom, expectedZoom, expectedCentre, tolerance] : cases) {
         const QString path = trailFile(trail, zoom, {39.45, -2.55});
         changeSettings([&](CDefectoSendaro& settings) {
             settings.ficheroRutas = path;
@@ -120,9 +121,14 @@ TEST_F(MainWindowControls, TheViewSavedWithTheTrailFileReplacesTheSettingsView)
         });
         ASSERT_NO_FATAL_FAILURE(open());
         ASSERT_EQ(window.lib.rutas.size(), 1);
-        EXPECT_EQ(map().Zoom(), expectedZoom) << zoom;
-        EXPECT_NEAR(map().Position().lat, expectedCentre.lat, 1e-9) << zoom;
-        EXPECT_NEAR(map().Position().lng, expectedCentre.lng, 1e-9) << zoom;
+        if (expectedZoom) {
+            EXPECT_EQ(map().Zoom(), *expectedZoom) << zoom;
+        } else {
+            for (const LatLng position : trail)
+                EXPECT_TRUE(map().CurrentViewArea().contains(position)) << zoom;
+        }
+        EXPECT_NEAR(map().Position().lat, expectedCentre.lat, tolerance) << zoom;
+        EXPECT_NEAR(map().Position().lng, expectedCentre.lng, tolerance) << zoom;
         // The degrees of a pixel are those of the final view (the map has grown a little since).
         const double perPixel = window.mapa->unPixelGeograficas;
         window.mapa->CalculaUnPixelGeograficas();

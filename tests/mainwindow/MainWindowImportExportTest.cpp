@@ -985,20 +985,24 @@ TEST_F(TableExport, ATargetThatCannotBeWrittenIsRefusedAndTheMarksAreCleared)
     writeFile(path("out/kept.xlsx"), "kept");
     QFile::setPermissions(path("out/kept.xlsx"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const FilePermissionsHold permissions;
+    // The grid tells which trail it is exporting as it goes, so a write that failed after it has leaves that
+    // in the status line.
+    const QString walked = "Exporting the trail Birch...";
     const struct {
         const char* name; ///< none: the dialog is cancelled
         QString message;
         QString caption;
+        QString status;
     } cases[] = {
-        {"", {}, {}},
-        {"out/kept.xlsx", loadString(IDS_FILE_IN_USE), path("out/kept.xlsx")},
-        {"missing/table.xlsx", loadString(IDS_INVALID_FILE_FORMAT), "Error!"},
-        {"missing/table.pdf", loadString(IDS_INVALID_FILE_FORMAT), "Error!"},
-        {"missing/table.xps", loadString(IDS_INVALID_FILE_FORMAT), "Error!"},
-        {"out/table.XLS", kNothingWritten, "Error!"},
-        {"out/table", kNothingWritten, "Error!"},
+        {"", {}, {}, "Before"},
+        {"out/kept.xlsx", loadString(IDS_FILE_IN_USE), path("out/kept.xlsx"), "Before"},
+        {"missing/table.xlsx", loadString(IDS_INVALID_FILE_FORMAT), "Error!", walked},
+        {"missing/table.pdf", loadString(IDS_INVALID_FILE_FORMAT), "Error!", walked},
+        {"missing/table.xps", loadString(IDS_INVALID_FILE_FORMAT), "Error!", walked},
+        {"out/table.XLS", kNothingWritten, "Error!", "Before"},
+        {"out/table", kNothingWritten, "Error!", "Before"},
     };
-    for (const auto& [name, message, caption] : cases) {
+    for (const auto& [name, message, caption, expectedStatus] : cases) {
         SCOPED_TRACE(name);
         window.stringEstado = "Before";
         window.EscribirBarraEstado(false);
@@ -1007,7 +1011,7 @@ TEST_F(TableExport, ATargetThatCannotBeWrittenIsRefusedAndTheMarksAreCleared)
             ui.expectError(message, caption);
         ASSERT_NO_FATAL_FAILURE(choose(kExportTable[0]));
         testing::Mock::VerifyAndClearExpectations(&ui);
-        EXPECT_EQ(status(), "Before");
+        EXPECT_EQ(status(), expectedStatus);
         EXPECT_FALSE(anyTrailMarked());
     }
     EXPECT_EQ(readFile(path("out/kept.xlsx")), "kept");
