@@ -1438,13 +1438,13 @@ TEST_F(MainWindowEvents, AClosedToolWindowIsDeletedOnlyAfterItsReportWasAnswered
         // Its close box.
         window->close();
         testing::Mock::VerifyAndClearExpectations(&ui);
+        ASSERT_TRUE(window) << "deleted while its own code ran";
         EXPECT_FALSE(window->isVisible());
         EXPECT_FALSE(w().perfilDlg);
         EXPECT_FALSE(w().edicionDlg);
         EXPECT_FALSE(w().perfilAbierto || w().edicionAbierta);
         EXPECT_FALSE(w().barraHerramientas->buttonProfile->isChecked() ||
                      w().barraHerramientas->buttonMapEdition->isChecked());
-        EXPECT_TRUE(window) << "deleted while its own code ran";
         // Either answer ends the edition.
         EXPECT_EQ(map().modoEdicion, 0);
         EXPECT_TRUE(table().isEnabled());
