@@ -350,7 +350,7 @@ private:
 
     /// `stringEstado` = `text`, shown in the status line.
     void showStatus(const QString& text);
-    /// The rows of the active record and the next photo of its "Photos" cell.
+    /// Steps the active trail, or `point`, its active way point, on to the next photo in its "Photos" cell.
     void nextPhoto(_WAYPOINT* point);
     /// Makes the grid row of a point of the active trail the only selected row, and the active one, without
     /// a map redraw for that selection.
