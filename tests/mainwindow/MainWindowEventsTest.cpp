@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -44,6 +45,7 @@ namespace {
 
 /// "File" to "Help".
 constexpr int kMenus = 8;
+constexpr int kModelPoints = 100;
 
 /// What a report may change in the window, in words, so that a failure says what differs. Records are
 /// named by their positions: "1" the second trail, "1.3" its fourth point; "" none, "?" one not in the list.
@@ -76,6 +78,7 @@ struct Seen {
     int division = 0, gridHeight = 0;
     int trailPhoto = 0, wayPointPhoto = 0;
     std::string trailPhotoCell, wayPointPhotoCell;
+    int modelPoints = 0;
 
     bool operator==(const Seen&) const = default;
 
@@ -137,6 +140,7 @@ struct Seen {
             "way point photo: " + std::to_string(wayPointPhoto),
             "trail photo cell: " + trailPhotoCell,
             "way point photo cell: " + wayPointPhotoCell,
+            "model points: " + std::to_string(modelPoints),
         };
     }
 };
@@ -281,6 +285,17 @@ protected:
             clickMap({size.width() / 5 + 50 * point, size.height() / 2 + (point % 2) * 20});
         ASSERT_TRUE(map().crearRuta);
         ASSERT_EQ(map().crearRuta->Points().size(), std::size_t(points));
+    }
+
+    /// A model of kModelPoints points in the model file of a trail, with the model's data shown on the map.
+    void writeModelOf(const _RUTA* ruta)
+    {
+        CVoronoi model;
+        ASSERT_TRUE(triangulate(model, tileGrid(10, 10)));
+        const QString path = w().ficheroMDT(ruta->id);
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_TRUE(model.EscribirArchivoMDT(path, nullptr));
+        w().dft.verDatosMDT = true;
     }
 
     /// A file of a colour for a photo slot, in the test's folder.
@@ -458,6 +473,7 @@ protected:
         s.wayPointPhoto = wp(0, 0)->fotoActiva;
         s.trailPhotoCell = cellColour(table().TrailRow(0), rutas::Photos);
         s.wayPointPhotoCell = cellColour(table().WayPointRow(0, 0), wps::Photos);
+        s.modelPoints = int(d.lib.mdt.puntos.size());
         return s;
     }
 
@@ -564,11 +580,42 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
              e.trails[0] = "--";
              e.trails[1] = "S-";
          }},
-        {"Activation of a track point of the active trail",
+        {"Activation of another trail, which has a model file",
          WM_TABLESENDARO,
          TABLE_ROW_ACTIVATED,
          {},
-         [&] { table().tpActivo = tp(0, 3); },
+         [&] {
+             writeModelOf(trail(1));
+             table().rutaActiva = trail(1);
+         },
+         [](Seen& e, const Seen&) {
+             e.rutaActiva = "1";
+             e.trails[0] = "--";
+             e.trails[1] = "S-";
+             e.modelPoints = kModelPoints;
+         }},
+        {"Activation of another trail, with one model for all trails",
+         WM_TABLESENDARO,
+         TABLE_ROW_ACTIVATED,
+         {},
+         [&] {
+             writeModelOf(trail(1));
+             w().dft.fijarMDT = true;
+             table().rutaActiva = trail(1);
+         },
+         [](Seen& e, const Seen&) {
+             e.rutaActiva = "1";
+             e.trails[0] = "--";
+             e.trails[1] = "S-";
+         }},
+        {"Activation of a track point of the active trail, which has a model file",
+         WM_TABLESENDARO,
+         TABLE_ROW_ACTIVATED,
+         {},
+         [&] {
+             writeModelOf(trail(0));
+             table().tpActivo = tp(0, 3);
+         },
          [](Seen& e, const Seen&) {
              e.tpActivo = "0.3";
              e.trails[0] = "S- tp:3";
