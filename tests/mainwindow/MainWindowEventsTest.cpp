@@ -531,6 +531,8 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
     };
     const auto old = [this] { w().stringEstado = "An old text"; };
     const auto later = emptied; // runs a command that its own group of commands builds
+    // The photo viewer, which the active trail's empty photo slots give nothing to show.
+    const auto noPhotoToView = [&] { ui.expectError(loadString(IDS_NO_PHOTOS_OR_NO_TRAIL)); };
     // The first code of an edition refused for want of an edited trail: the edition begins in the select
     // state.
     const auto refusedAtStart = [&](Seen& e, const Seen&) {
@@ -711,7 +713,15 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
              wp(0, 0)->fotos[1] = photo(Qt::blue);
          },
          none},
-        {"Double click on a photo", WM_TABLESENDARO, TABLE_PHOTO_DOUBLECLICK, {}, old, later},
+        {"Double click on a photo",
+         WM_TABLESENDARO,
+         TABLE_PHOTO_DOUBLECLICK,
+         {},
+         [&] {
+             old();
+             noPhotoToView();
+         },
+         emptied},
         {"Selection change after a track point of the shown trail",
          WM_TABLESENDARO,
          TABLE_SELECTION_CHANGED,
@@ -831,7 +841,7 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
          {},
          none},
         {"Click on the map", WM_GMAPSENDARO, MAP_CLICK, {}, {}, none},
-        {"Right click on a marker", WM_GMAPSENDARO, MAP_WAYPOINT_RIGHT_CLICK, {}, {}, none},
+        {"Right click on a marker", WM_GMAPSENDARO, MAP_WAYPOINT_RIGHT_CLICK, {}, noPhotoToView, none},
         {"Status text of the map",
          WM_GMAPSENDARO,
          MAP_STATUS_TEXT,
@@ -908,14 +918,24 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
              map().modoEdicion = 2;
          },
          none},
-        {"Import", WM_TOOLBARSENDARO, TOOLBAR_IMPORT, {}, {}, none},
-        {"Export", WM_TOOLBARSENDARO, TOOLBAR_EXPORT, {}, {}, none},
+        {"Import",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_IMPORT,
+         {},
+         [&] { EXPECT_CALL(ui, chooseFilesToOpen).WillOnce(Return(QStringList())); },
+         none},
+        {"Export",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_EXPORT,
+         {},
+         [&] { EXPECT_CALL(ui, chooseFileToSave).WillOnce(Return(QString())); },
+         none},
         {"Change data", WM_TOOLBARSENDARO, TOOLBAR_CHANGE_DATA, {}, {}, none},
         {"Select all trails", WM_TOOLBARSENDARO, TOOLBAR_TRAILS, {}, {}, none},
         {"Select all track points", WM_TOOLBARSENDARO, TOOLBAR_TRACKPOINTS, {}, {}, none},
         {"Select all way points", WM_TOOLBARSENDARO, TOOLBAR_WAYPOINTS, {}, {}, none},
         {"Capture", WM_TOOLBARSENDARO, TOOLBAR_CAPTURE, {}, {}, none},
-        {"Images viewer", WM_TOOLBARSENDARO, TOOLBAR_VIEWER, {}, {}, none},
+        {"Images viewer", WM_TOOLBARSENDARO, TOOLBAR_VIEWER, {}, noPhotoToView, none},
         {"Longitudinal profile", WM_TOOLBARSENDARO, TOOLBAR_PROFILE, {}, {}, none},
         {"Edition toolbar", WM_TOOLBARSENDARO, TOOLBAR_MAP_EDITION, {}, {}, none},
         {"A tool strip code of no meaning", WM_TOOLBARSENDARO, 12, {}, {}, none},
@@ -1301,7 +1321,7 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
                 .WillOnce(Return(c.answer));
         }
         send(c.message, c.code, c.record ? c.record() : nullptr);
-        testing::Mock::VerifyAndClearExpectations(&ui);
+        ui.verifyAndReset();
         const Seen after = seen();
         c.changes(expected, after);
         EXPECT_TRUE(same(after, expected));
@@ -1484,7 +1504,7 @@ TEST_F(MainWindowEvents, AClosedToolWindowIsDeletedOnlyAfterItsReportWasAnswered
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
         // Its close box.
         window->close();
-        testing::Mock::VerifyAndClearExpectations(&ui);
+        ui.verifyAndReset();
         ASSERT_TRUE(window) << "deleted while its own code ran";
         EXPECT_FALSE(window->isVisible());
         EXPECT_FALSE(w().perfilDlg);

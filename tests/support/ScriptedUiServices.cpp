@@ -9,6 +9,17 @@ using testing::Return;
 
 ScriptedUiServices::ScriptedUiServices()
 {
+    forbidUnannounced();
+}
+
+void ScriptedUiServices::verifyAndReset()
+{
+    testing::Mock::VerifyAndClearExpectations(this);
+    forbidUnannounced();
+}
+
+void ScriptedUiServices::forbidUnannounced()
+{
     // Later expectations take precedence, so these catch only what nobody announced.
     EXPECT_CALL(*this, messageBox).Times(0);
     EXPECT_CALL(*this, chooseFilesToOpen).Times(0);

@@ -34,7 +34,13 @@ public:
     /// Expects one message box with an OK button and the error icon.
     void expectError(const QString& text, const QString& caption = "Error!");
 
+    /// Checks the calls announced so far and forgets them; as at the start, any other call then fails the
+    /// test. (Mock::VerifyAndClearExpectations() alone would let every later call through unchecked.)
+    void verifyAndReset();
+
 private:
+    void forbidUnannounced();
+
     UiServicesOverride override_{*this};
 };
 
