@@ -32,10 +32,10 @@ cat <<END
 
 The CAD host loaded the trail module and ran examples/caminova.scr: the CAMINOVA command opened the main
 window, File > Open read the sample trails into it ($sample, made from the GPX files in
-examples/), the script took a picture of the window as
+examples/), the Cad menu drew the active trail and its way points into the drawing, the script took a
+picture of the window as
   $PWD/$picture
-closed it and saved the drawing as
+closed it and saved the drawing, with the trail on the layer "TRAILS Z14", as
   $PWD/$drawing
-The drawing holds no trails yet: it will once the script draws them with the module's drawing commands.
 With a display, this command opens the window for you to use.
 END

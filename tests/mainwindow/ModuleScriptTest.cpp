@@ -126,9 +126,12 @@ TEST_F(ModuleScript, TheShippedScriptOpensTheSampleTrailsInTheWindow)
     ASSERT_EQ(run(readFile(sourcePath("examples/caminova.scr")), {"--save", "build/caminova-demo.dxf"}), 0)
         << errors;
     EXPECT_FALSE(QImage(folder.filePath("build/caminova-main.png")).isNull());
-    EXPECT_TRUE(runTool("/usr/bin/python3",
-                        {sourcePath("tests/support/read_dxf.py"), folder.filePath("build/caminova-demo.dxf")})
-                    .startsWith("AC1015"));
+    const QByteArray drawing = runTool("/usr/bin/python3", {sourcePath("tests/support/read_dxf.py"),
+                                                            folder.filePath("build/caminova-demo.dxf")});
+    EXPECT_TRUE(drawing.startsWith("AC1015"));
+    // The Cad menu drew the active trail and its way points.
+    EXPECT_THAT(drawing.toStdString(), HasSubstr("LWPOLYLINE <TRAILS Z14>"));
+    EXPECT_THAT(drawing.toStdString(), HasSubstr("HATCH <WAYPOINTS Z14>"));
     // The window had the sample open when it closed.
     readSettings([&](const CDefectoSendaro& settings) {
         EXPECT_EQ(settings.ficheroRutas.toQString(), sample);
