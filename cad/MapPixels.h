@@ -13,12 +13,25 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
+class CLibreriaSendaro;
+
 /// The drawing point of a position at `zoom`, at elevation `z`.
 Point3 mapPixelPoint(LatLng position, int zoom, double z = 0.0);
+
+/// The position of a drawing point at `zoom`: the north-west corner of the pixel (trunc(X), trunc(-Y)). A
+/// point off the map stands for the nearest pixel on it.
+LatLng mapPixelPosition(const Point3& point, int zoom);
 
 /// The layer of a drawing in map pixels: the layer setting, a blank, "Z" and the zoom ("TRAILS Z15"), from
 /// which the zoom is read back.
 QString mapPixelLayer(const QString& layer, int zoom);
+
+/// The zoom that a layer of a drawing in map pixels names: after its last blank, "Z" and digits giving a
+/// zoom level that the map can show. None for any other name, which says nothing of a zoom.
+std::optional<int> zoomDeCapa(const QString& layer);
 
 /// The marked trails in map pixels at `zoom`, each point at its GPS elevation plus `sumaCota`. With
 /// `sonTrackPoints` one polyline for each marked trail, through all its track points (none for a trail
@@ -27,6 +40,13 @@ QString mapPixelLayer(const QString& layer, int zoom);
 /// unmarked here.
 LinkedList<_CONTORNOS> RutasToContornosPixeles(const LinkedList<_RUTA>& rutas, bool sonTrackPoints, int zoom,
                                                double sumaCota);
+
+/// A new trail, in no list, along a polyline drawn in map pixels at `zoom`, its points at the polyline's
+/// elevations less `sumaCota` and numbered from 1 in its order. The trail takes the zone of the header, or,
+/// unless the header forces it, that of its first point; its points' elevations from the library's terrain
+/// model where there is one (0 without one).
+std::unique_ptr<_RUTA> ContornoToRutaPixeles(const CLibreriaSendaro& lib, const _CONTORNOS* contorno,
+                                             int zoom, double sumaCota);
 
 /// The ground length of one screen pixel at the middle of the map's view `vista`, whose map area is
 /// `tamano` pixels: along the latitude with `medirPixelEnY`, else along the longitude. It is measured in UTM,

@@ -3,7 +3,7 @@
 #include "cad/MapPixels.h"
 #include "trail/PhotoPaths.h"
 
-std::array<Point3, 5> flagOutline(const Point3& p, double h)
+std::array<Point3, kPuntosBandera> flagOutline(const Point3& p, double h)
 {
     const double x = p[kX];
     const double y = p[kY];
@@ -11,6 +11,13 @@ std::array<Point3, 5> flagOutline(const Point3& p, double h)
     const Point3 clothStart{x, y + 2 * h / 3, z};
     return {Point3{x, y, z}, clothStart, Point3{x, y + h, z}, Point3{x + h / 3, y + 5 * h / 6, z},
             clothStart};
+}
+
+std::optional<Point3> pieDeBandera(const _CONTORNOS& contorno)
+{
+    if (contorno.inicio.size() != kPuntosBandera)
+        return std::nullopt;
+    return contorno.inicio.first()->punto;
 }
 
 std::vector<RgbValue> flagColours(const LinkedList<_PUNTOS>& flags, RgbValue wayPoint, RgbValue start,

@@ -11,12 +11,20 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
+/// The points of a flag's outline.
+inline constexpr int kPuntosBandera = 5;
+
 /// The outline of a flag of height `h` standing at `p`: P0 at the foot of the pole, P1 at two thirds of it
 /// where the cloth begins, P2 at its top, P3 the tip of the cloth, and P4 = P1 again. All at the Z of `p`.
-std::array<Point3, 5> flagOutline(const Point3& p, double h);
+std::array<Point3, kPuntosBandera> flagOutline(const Point3& p, double h);
+
+/// The foot of the pole of a flag read back from the drawing: the first point of an outline of exactly five
+/// points. None for any other polyline.
+std::optional<Point3> pieDeBandera(const _CONTORNOS& contorno);
 
 /// The flag colours of the points of a flag polyline, in order. The points with `marcado` (the start and end
 /// of each trail) take the start and end colours by turns, beginning with the start colour and running on

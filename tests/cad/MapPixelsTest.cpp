@@ -4,6 +4,7 @@
 #include "cad/MapPixels.h"
 #include "terrain/model/CMDTVar.h"
 #include "tests/support/TestSupport.h"
+#include "tests/terrain/support/SampleTerrain.h"
 #include "trail/CLibreriaSendaro.h"
 
 #include <QRegularExpression>
@@ -49,6 +50,119 @@ TEST(MapPixels, APositionIsItsPixelWithYTurnedNorthAndTheLayerNamesTheZoom)
     }
     EXPECT_EQ(mapPixelLayer("TRAILS", 15), "TRAILS Z15");
     EXPECT_EQ(mapPixelLayer("WAYPOINTS", 9), "WAYPOINTS Z9");
+}
+
+TEST(MapPixels, APointGoesBackToItsPixelsCornerAndAPointOffTheMapToItsEdge)
+{
+    for (const int zoom : {1, 15, 22}) {
+        const LatLng position{40.4168, -3.7038};
+        const Point3 drawn = mapPixelPoint(position, zoom);
+        // Anywhere inside the pixel: the drawing's Y runs north, so the pixel lies below its corner.
+        const LatLng back = mapPixelPosition({drawn[kX] + 0.75, drawn[kY] - 0.75, 300.0}, zoom);
+        EXPECT_EQ(mapPixelPoint(back, zoom), drawn) << zoom;
+    }
+    const double size = 256.0 * 32768;
+    const struct {
+        Point3 drawn;
+        LatLng expected;
+    } offTheMap[] = {
+        {{-5.0, 10.0, 0.0}, {85.05112878, -180.0}},
+        {{1e300, -1e300, 0.0}, mapPixelPosition({size - 1, -(size - 1), 0.0}, 15)},
+        {{std::nan(""), std::nan(""), 0.0}, {85.05112878, -180.0}},
+    };
+    for (const auto& [drawn, expected] : offTheMap) {
+        const LatLng back = mapPixelPosition(drawn, 15);
+        EXPECT_NEAR(back.lat, expected.lat, 1e-6) << drawn[kX];
+        EXPECT_NEAR(back.lng, expected.lng, 1e-6) << drawn[kX];
+    }
+}
+
+TEST(MapPixels, OnlyZAndDigitsOfAZoomTheMapShowsAfterTheLastBlankNameAZoom)
+{
+    const struct {
+        const char* layer;
+        std::optional<int> zoom;
+    } cases[] = {
+        {"TRAILS Z14", 14},
+        {"T Z22", 22},
+        {"T Z1", 1},
+        {"MY TRAILS Z15", 15},
+        {"T Z015", 15},
+        {"TRAILS", std::nullopt},
+        {"TRAILSZ14", std::nullopt},
+        {"0", std::nullopt},
+        {"TRAILS Zabc", std::nullopt},
+        {"ROADS Zone", std::nullopt},
+        {"T Z0", std::nullopt},
+        {"T Z23", std::nullopt},
+        {"T Z99999999999", std::nullopt},
+        {"T Z", std::nullopt},
+        {"T Z-3", std::nullopt},
+        {"T Z14 ", std::nullopt},
+        {"T z14", std::nullopt},
+        {"Z14 T", std::nullopt},
+    };
+    for (const auto& [layer, zoom] : cases)
+        EXPECT_EQ(zoomDeCapa(layer), zoom) << layer;
+}
+
+TEST(MapPixels, APolylineInPixelsIsATrailInItsFirstPointsZoneUnlessTheFileForcesOne)
+{
+    constexpr int kZoom = 15;
+    constexpr double kOffset = 100.0;
+    // Across the border of zones 30 and 31, the first point in 31.
+    const std::vector<LatLng> positions{{40.40, 0.02}, {40.41, -0.01}, {40.42, -0.03}};
+    _CONTORNOS polyline;
+    double z = 650.0;
+    for (const LatLng position : positions)
+        CMDTVar::IncluyeDato(polyline.inicio, mapPixelPoint(position, kZoom, z += 10));
+
+    const CGeoUTM utm;
+    for (const bool forced : {false, true}) {
+        CLibreriaSendaro lib;
+        lib.configuracion.huso = 29;
+        lib.configuracion.forzarHuso = forced;
+        const std::unique_ptr<_RUTA> ruta = ContornoToRutaPixeles(lib, &polyline, kZoom, kOffset);
+        ASSERT_TRUE(ruta);
+        EXPECT_TRUE(lib.rutas.empty());
+        EXPECT_EQ(ruta->huso, forced ? 29 : 31);
+        ASSERT_EQ(ruta->trackPoints.size(), 3);
+        int n = 0;
+        for (const _TRACKPOINT& point : ruta->trackPoints) {
+            EXPECT_TRUE(
+                withinAPixel(mapPixelPoint({point.latitud, point.longitud}, kZoom), positions[n], kZoom));
+            EXPECT_EQ(point.zGPS, 660.0 + 10 * n - kOffset);
+            EXPECT_EQ(point.orden, ++n);
+            double x = 0, y = 0;
+            std::int16_t zone = ruta->huso;
+            utm.GeograficasUTM(point.latitud, point.longitud, x, y, zone, true);
+            EXPECT_EQ(std::pair(point.x, point.y), std::pair(x, y)) << "all in the trail's zone";
+            EXPECT_EQ(point.zMDT, 0.0) << "no model";
+        }
+    }
+    EXPECT_EQ(ContornoToRutaPixeles(CLibreriaSendaro(), nullptr, kZoom, 0.0), nullptr);
+}
+
+TEST(MapPixels, ATrailFromPixelsTakesTheModelsElevationsWhereItHasThem)
+{
+    CLibreriaSendaro lib;
+    ASSERT_TRUE(triangulate(lib.mdt, tileGrid(20, 20, -3.715, 40.412)));
+    lib.configuracion.huso = 30;
+    lib.configuracion.forzarHuso = true;
+    _CONTORNOS polyline;
+    // Inside the model, and far outside it.
+    for (const LatLng position : {LatLng{40.4215, -3.7065}, LatLng{40.4225, -3.7055}, LatLng{41.5, -3.0}})
+        CMDTVar::IncluyeDato(polyline.inicio, mapPixelPoint(position, 16));
+    const std::unique_ptr<_RUTA> ruta = ContornoToRutaPixeles(lib, &polyline, 16, 0.0);
+    ASSERT_EQ(ruta->trackPoints.size(), 3);
+    for (const _TRACKPOINT& point : ruta->trackPoints) {
+        if (&point == ruta->trackPoints.last()) {
+            EXPECT_LT(point.zMDT, 0.0) << "the model's code for no elevation";
+            continue;
+        }
+        EXPECT_NEAR(point.zMDT, hills(point.x, point.y), 30.0);
+        EXPECT_EQ(point.zMDT, lib.mdt.DameCotaModelo(point.x, point.y));
+    }
 }
 
 class TrailsInPixels : public testing::Test {
