@@ -283,6 +283,23 @@ public:
     void ZoomFilaPinchada();
     void SeleccionarRutaTrackPointMap();
 
+    // ---- Reading trails and way points back from the drawing, locating points in it, the automatic zoom.
+
+    /// A trail from a polyline that the user picks, drawn in map pixels (`cartesianas`) or in UTM, joined to
+    /// the trails as the user chooses.
+    void CadImportarTrail(bool cartesianas);
+    /// Way points of the active trail at the feet of the flags that the user selects, but for those that it
+    /// already has there.
+    void CadImportarWayPoints(bool cartesianas);
+    /// Activates the grid row of the track point (`sonTrackPoints`) or way point nearest to a click.
+    void OnCadLocatePointClickingOnCad(bool sonTrackPoints);
+    /// The trail, in no list, along a polyline drawn in map pixels at the map's zoom (see the free function
+    /// of cad/MapPixels.h).
+    std::unique_ptr<_RUTA> ContornoToRutaPixeles(const _CONTORNOS* contorno) const;
+    /// Asks for the zone of a UTM drawing, proposing the active trail's: the answer, or Enter for the one
+    /// proposed, becomes the import zone. False when the user cancels.
+    bool preguntarHusoImportacion();
+
 protected:
     void OnInitDialog() override;
     /// Enter never closes the window.

@@ -200,7 +200,13 @@ TEST_F(ModuleScript, EveryCommandOfTheMenuCanBeChosen)
         // The photo commands need a selected trail, and a trail with photos.
         if (entry.id == 32786 || entry.id == 32787)
             script += "!answer box OK\n";
+        if (entry.id == 32831)
+            script += "!dialog 20315 cancel\n";
         script += "!menu " + QByteArray::number(entry.id) + '\n';
+        // Importing a trail and locating a point end at their first prompt. (Way points come only into an
+        // active trail, and there is none.)
+        if (entry.id == 32798 || entry.id == 32800 || entry.id == 32813 || entry.id == 32814)
+            script += "!escape\n";
         // The view of the model goes off, and the model's commands grey with it, unless chosen again.
         if (entry.id == 32833)
             script += "!menu 32833\n";
