@@ -118,8 +118,7 @@ protected:
         window.Create();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_EQ(window.lib.rutas.size(), 2);
-        if (!window.rutaActiva)
-            window.rutaActiva = window.lib.rutas.first();
+        ASSERT_EQ(window.rutaActiva, window.lib.rutas.first());
     }
 
     /// The next dialog of that template: the values go into their controls, then OK or Cancel.
@@ -138,11 +137,15 @@ protected:
         });
     }
 
-    /// The imported-trail dialog: a trail of its own, or Cancel.
+    /// The imported-trail dialog: a trail of its own, or Cancel. It notes the map's zoom, at which the trail
+    /// was read: the refill of the grid that follows the join fits the map to the trails.
     void answerImport(bool newTrail = true)
     {
-        ui.expectDialog(IDD_IMPORTED_TRAIL,
-                        [newTrail](Dialog& dialog) { click(dialog, newTrail ? kNewTrailButton : IDCANCEL); });
+        zoomAtTheJoin.reset();
+        ui.expectDialog(IDD_IMPORTED_TRAIL, [this, newTrail](Dialog& dialog) {
+            zoomAtTheJoin = map().Zoom();
+            click(dialog, newTrail ? kNewTrailButton : IDCANCEL);
+        });
     }
 
     /// Runs the command of the menu with the prepared answers, and checks that it left nothing held.
@@ -158,19 +161,9 @@ protected:
         EXPECT_TRUE(found) << id;
         testing::Mock::VerifyAndClearExpectations(&ui);
         commandInterpreter().runTypedText();
-        followTheGrid();
         EXPECT_TRUE(picker.actions.empty()) << what << ": answers left";
         picker.actions.clear();
         expectNothingHeld(what);
-    }
-
-    /// What the window does with the grid's report of its active row, where it does not do it by itself yet:
-    /// that row's trail is the active trail.
-    void followTheGrid()
-    {
-        if (!window.rutaActiva)
-            window.rutaActiva =
-                window.tablaRutas->DameRutaSegunFila(window.tablaRutas->ultraGrid1.ActiveRow());
     }
 
     void expectNothingHeld(const std::string& what) const
@@ -221,6 +214,7 @@ protected:
     ScriptedUiServices ui;
     CSendaroDlg window{nullptr};
     PickingUser picker{window};
+    std::optional<int> zoomAtTheJoin;
 };
 
 // ---- A trail from a polyline.
@@ -236,7 +230,7 @@ TEST_F(CadImport, ATrailDrawnAtOneZoomComesBackWhereItWasWhileTheMapShowsAnother
     run(ID_IMPORT_TRAIL_PIXELS);
 
     EXPECT_EQ(picker.prompts, QStringList{LeeString("\nSelect the polyline to import:")});
-    EXPECT_EQ(map().Zoom(), 14);
+    EXPECT_EQ(zoomAtTheJoin, 14);
     ASSERT_EQ(window.lib.rutas.size(), 3);
     const _RUTA& imported = trail(2);
     EXPECT_EQ(imported.huso, 30);
@@ -336,7 +330,7 @@ TEST_F(CadImport, OnlyALayerThatNamesAZoomTheMapShowsMovesTheMapAndOnlyLinesOfTw
         {"LWPOLYLINE", "T Z0", {{0, 0}, {40, 0}}, false, 2, 16},
         {"LWPOLYLINE", "T Z23", {{0, 0}, {40, 0}}, false, 2, 16},
         {"POLYLINE", "T Z22", {{0, 0}, {40, 0}, {40, 40}}, false, 3, 22},
-        // Back to 16 first, then a closed polyline of four vertices comes back closed by a fifth point.
+        // A closed polyline of four vertices comes back closed by a fifth point.
         {"LWPOLYLINE", "T Z16", {{0, 0}, {40, 0}, {40, 40}, {0, 40}}, true, 5, 16},
         {"LWPOLYLINE", "0", {{0, 0}, {40, 0}, {40, 40}}, true, 4, 16},
         // Two points closed are one line there and back.
@@ -360,15 +354,18 @@ TEST_F(CadImport, OnlyALayerThatNamesAZoomTheMapShowsMovesTheMapAndOnlyLinesOfTw
     for (const auto& c : cases) {
         const std::string what = std::string(c.type) + " on " + c.layer;
         const int trailsBefore = window.lib.rutas.size();
+        // Each import ends with the map fitted to the trails.
+        map().SetZoom(16);
         picker.actions = {clickAt(at(index++, 0, 0))};
         if (c.trackPoints)
             answerImport();
         run(ID_IMPORT_TRAIL_PIXELS, what);
-        EXPECT_EQ(map().Zoom(), c.zoom) << what;
         if (!c.trackPoints) {
+            EXPECT_EQ(map().Zoom(), c.zoom) << what;
             EXPECT_EQ(window.lib.rutas.size(), trailsBefore) << what;
             continue;
         }
+        EXPECT_EQ(zoomAtTheJoin, c.zoom) << what;
         ASSERT_EQ(window.lib.rutas.size(), trailsBefore + 1) << what;
         const PointList<_TRACKPOINT>& points = window.lib.rutas.last()->trackPoints;
         ASSERT_EQ(points.size(), c.trackPoints) << what;
@@ -423,7 +420,8 @@ TEST_F(CadImport, FlagsInPixelsComeBackAsWayPointsOnceWithTheNextNumbersAndTheNe
     for (const int round : {1, 2}) {
         picker.actions = {"All", ""};
         run(ID_IMPORT_WAYPOINTS_PIXELS, "round " + std::to_string(round));
-        EXPECT_EQ(map().Zoom(), 15);
+        // The map read the flags at the zoom of their layer (the feet below land in their pixels at 15), and
+        // then fitted itself to the trails with the refill of the grid.
         // The trail's own way points lie inside their pixels, not on their corners: they come back too.
         ASSERT_EQ(window.rutaActiva->wayPoints.size(), before + int(feet.size())) << round;
     }
@@ -572,6 +570,8 @@ TEST_F(CadImport, AClickFindsTheRowOfTheNearestPointOfAllTrailsInPixelsOrInUtm)
         ASSERT_TRUE(row.IsValid()) << what;
         grid.ClearSelection();
         grid.SelectRow(table.TrailRow(1));
+        // The selection fitted the map to the trails; the clicks were made at 15.
+        map().SetZoom(15);
         picker.actions = {Click{click, 0.1}};
         run(command, what);
         EXPECT_EQ(grid.ActiveRow(), row) << what;
