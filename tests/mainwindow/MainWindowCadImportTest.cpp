@@ -7,6 +7,7 @@
 #include "controls/GMapSendaro.h"
 #include "controls/TableSendaro.h"
 #include "core/language/LeeString.h"
+#include "core/settings/CDefectoSendaro.h"
 #include "host/commands/DrawingCommands.h"
 #include "host/dxf/DxfReader.h"
 #include "mainwindow/CEditorReactor.h"
@@ -16,11 +17,14 @@
 #include "platform/arx/AcDbLine.h"
 #include "platform/arx/AcDbPolyline.h"
 #include "tests/mainwindow/CadSample.h"
+#include "tests/mainwindow/HostScript.h"
 #include "tests/mainwindow/SavedFiles.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/ScriptedUiServices.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -753,6 +757,93 @@ TEST_F(CadImport, HoweverAPickEndsTheWindowComesBackIfThePickPutItAway)
     EXPECT_TRUE(window.isMinimized());
     EXPECT_TRUE(ConservarFocus);
     EXPECT_EQ(documentManager().resourceHandleCount(), 0);
+}
+
+// ---- A session in the host program.
+
+/// "x,y" as typed on the host's command line.
+QString typed(double x, double y)
+{
+    return QString::number(x, 'f', 3) + ',' + QString::number(y, 'f', 3);
+}
+
+TEST(CadImportScript, TheMenuReadsBackWhatItDrewAndTheFileAndSettingsKeepIt)
+{
+    removeSettings();
+    QTemporaryDir folder;
+    CadSample sample{folder.path()};
+    const QString walk = sample.writeTrailFile("walk.trl", 14, 0);
+    sample.writeSettings(walk);
+    const std::vector<SamplePoint>& ridge = sample.tracks[0];
+    std::vector<LatLng> positions;
+    for (const SamplePoint& point : ridge)
+        positions.push_back(point.at);
+    const std::vector<std::array<double, 2>> utm = cs2csUtm(positions, 30);
+    const Point3 vertex = mapPixelPoint(ridge[2].at, 14);
+    const QString picture = artefactPath("cad-import/located-track-point.png");
+    QDir().mkpath(QFileInfo(picture).path());
+
+    const QByteArray script =
+        QString(R"(CAMINOVA
+!caption 18282 Caminova - [%1]
+# The active trail in map pixels, on "TRAILS Z14", and back as a trail of its own.
+!dialog 22355 41203=1 ok
+!menu 32794
+!dialog 22349 41150
+!menu 32798
+%2
+!expect Select the polyline to import:
+# Its flags in UTM, and back as way points where the trail has none: at its two ends.
+!dialog 22356 41204=0 41203=1 ok
+!menu 32810
+!menu 32809
+!expect ***WARNING!!!*** Type the UTM zone of the polyline to import, or <ENTER> to keep <30>:
+abc
+!expect The UTM zone is a whole number from 1 to 60. The zone stays 30.
+!expect Select the way points to import (they must be polylines):
+All
+
+# A click near the fourth track point, in UTM.
+!menu 32814
+!expect Click near the TrackPoint to find it in the table <Map zoom level
+%3
+!grab 18282 %4
+!dialog 20315 41240=50 ok
+!menu 32831
+!menu 32812
+!menu 32773
+)")
+            .arg(walk, typed(vertex[kX], vertex[kY]), typed(utm[3][0] + 1.0, utm[3][1] - 1.0), picture)
+            .toUtf8();
+    const HostScriptRun run = runHostScript(folder.path(), "import.scr", script);
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+
+    CLibreriaSendaro saved;
+    ASSERT_TRUE(saved.LeerFicheroRutas(walk));
+    ASSERT_EQ(saved.rutas.size(), 3);
+    const _RUTA& imported = *saved.rutas.last();
+    ASSERT_EQ(imported.trackPoints.size(), int(ridge.size()));
+    const double pixel = geodMetresPerPixel(CadSample::kCentre, 14);
+    std::size_t i = 0;
+    for (const _TRACKPOINT& point : imported.trackPoints) {
+        EXPECT_LE(apart(point.x, point.y, utm[i][0], utm[i][1]), pixel) << i;
+        EXPECT_EQ(point.zGPS, ridge[i].zGPS) << i;
+        ++i;
+    }
+    const _RUTA& first = *saved.rutas.first();
+    ASSERT_EQ(first.wayPoints.size(), int(sample.wayPoints[0].size()) + 2);
+    const _WAYPOINT& start = *first.wayPoints.at(first.wayPoints.size() - 2);
+    const _WAYPOINT& end = *first.wayPoints.last();
+    EXPECT_EQ(std::pair(start.x, start.y),
+              std::pair(first.trackPoints.first()->x, first.trackPoints.first()->y));
+    EXPECT_EQ(std::pair(end.x, end.y), std::pair(first.trackPoints.last()->x, first.trackPoints.last()->y));
+
+    readSettings([](const CDefectoSendaro& settings) {
+        EXPECT_EQ(settings.husoImportacion, 30);
+        EXPECT_EQ(settings.tamanoZoomAutomatico, 50.0);
+        EXPECT_FALSE(settings.zoomAutomaticoCartesianas);
+    });
+    EXPECT_FALSE(QImage(picture).isNull());
 }
 
 } // namespace

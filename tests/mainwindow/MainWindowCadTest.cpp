@@ -18,6 +18,7 @@
 #include "platform/arx/AcDbRasterImageDef.h"
 #include "terrain/model/MasterLevel.h"
 #include "tests/mainwindow/CadSample.h"
+#include "tests/mainwindow/HostScript.h"
 #include "tests/mainwindow/SavedFiles.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/ScriptedUiServices.h"
@@ -618,18 +619,10 @@ protected:
 
     int run(const QByteArray& script, const QString& saved)
     {
-        writeFile(folder.filePath("draw.scr"), script);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(name);
-        QProcess host;
-        host.setProcessEnvironment(environment);
-        host.setWorkingDirectory(folder.path());
-        host.start(CADHOST, {"--script", "draw.scr", "--load", "caminova", "--save", saved});
-        EXPECT_TRUE(host.waitForFinished(180'000));
-        output = host.readAllStandardOutput().toStdString();
-        errors = host.readAllStandardError().toStdString();
-        return host.exitCode();
+        HostScriptRun run = runHostScript(folder.path(), "draw.scr", script, {"--save", saved}, 180'000);
+        output = std::move(run.output);
+        errors = std::move(run.errors);
+        return run.exitCode;
     }
 
     QTemporaryDir folder;

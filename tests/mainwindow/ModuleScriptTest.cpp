@@ -3,11 +3,11 @@
 #include "core/settings/CDefectoSendaro.h"
 #include "core/settings/CDirIni.h"
 #include "tests/mainwindow/ExpectedMenu.h"
+#include "tests/mainwindow/HostScript.h"
 #include "tests/mainwindow/SavedFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QImage>
-#include <QProcess>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -23,19 +23,10 @@ protected:
 
     int run(const QByteArray& script, const QStringList& arguments = {})
     {
-        writeFile(folder.filePath("test.scr"), script);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(name);
-        QProcess host;
-        host.setProcessEnvironment(environment);
-        host.setWorkingDirectory(folder.path());
-        host.start(CADHOST, QStringList{"--script", "test.scr", "--load", "caminova"} + arguments);
-        EXPECT_TRUE(host.waitForFinished(90'000));
-        output = host.readAllStandardOutput().toStdString();
-        errors = host.readAllStandardError().toStdString();
-        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << output << errors;
-        return host.exitCode();
+        HostScriptRun run = runHostScript(folder.path(), "test.scr", script, arguments);
+        output = std::move(run.output);
+        errors = std::move(run.errors);
+        return run.exitCode;
     }
 
     static std::size_t count(const std::string& text, const std::string& part)
