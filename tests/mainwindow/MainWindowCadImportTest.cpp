@@ -22,7 +22,6 @@
 #include "tests/support/HostTest.h"
 #include "tests/support/ScriptedUiServices.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
@@ -80,23 +79,16 @@ double apart(double x1, double y1, double x2, double y2)
 
 /// Answers the prompts in order, and notes at each whether the main window was out of the way: minimised,
 /// and the host free to take the focus.
-struct PickingUser : InputSource {
+struct PickingUser : ScriptedUser {
     explicit PickingUser(const QWidget& window) : window_(window) {}
 
     UserAction waitForAction(const Prompt& prompt) override
     {
         prompts.append(prompt.text);
         outOfTheWay.push_back(window_.isMinimized() && !ConservarFocus);
-        if (actions.empty()) {
-            ADD_FAILURE() << "Unexpected prompt: " << qPrintable(prompt.text);
-            return Escape{};
-        }
-        const UserAction action = actions.front();
-        actions.pop_front();
-        return action;
+        return ScriptedUser::waitForAction(prompt);
     }
 
-    std::deque<UserAction> actions;
     QStringList prompts;
     std::vector<bool> outOfTheWay;
 
@@ -129,14 +121,7 @@ protected:
     void answer(int templateId, std::map<int, QString> values = {}, bool ok = true)
     {
         ui.expectDialog(templateId, [values = std::move(values), ok](Dialog& dialog) {
-            for (const auto& [id, value] : values) {
-                if (auto* box = qobject_cast<QAbstractButton*>(&dialog.control(id))) {
-                    if (box->isChecked() != (value == "1"))
-                        click(dialog, id);
-                } else {
-                    typeInto(dialog, id, value);
-                }
-            }
+            fillIn(dialog, values);
             click(dialog, ok ? IDOK : IDCANCEL);
         });
     }
@@ -642,6 +627,18 @@ TEST_F(CadImport, TheAutomaticZoomShowsASquareOfItsSizeAroundTheActiveWayPointEl
     }
     window.chooseMenuItem(ID_ZOOM_IN_UTM);
     window.ZoomFilaPinchada();
+    EXPECT_NEAR(currentView().width, 50.0, 1e-9);
+
+    // The grid's way: the row it activates gives the point, and a double click on its selector zooms there.
+    GridView& grid = window.tablaRutas->ultraGrid1;
+    const GridRow row = window.tablaRutas->TrackPointRow(0, 4);
+    grid.SetActiveRow(row);
+    ASSERT_EQ(window.tpActivo, ruta.trackPoints.at(4));
+    window.wpActivo = nullptr;
+    acedSetCurrentView({});
+    grid.OnDoubleClickRow(row);
+    EXPECT_NEAR(currentView().centerPoint[0], ruta.trackPoints.at(4)->x, 1e-6);
+    EXPECT_NEAR(currentView().centerPoint[1], ruta.trackPoints.at(4)->y, 1e-6);
     EXPECT_NEAR(currentView().width, 50.0, 1e-9);
 
     // Nothing without track points.

@@ -24,7 +24,6 @@
 #include "tests/support/ScriptedUiServices.h"
 #include "tests/terrain/support/SampleTerrain.h"
 
-#include <QAbstractButton>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
@@ -347,14 +346,7 @@ protected:
     void answer(int templateId, std::map<int, QString> values = {}, bool ok = true)
     {
         ui.expectDialog(templateId, [values = std::move(values), ok](Dialog& dialog) {
-            for (const auto& [id, value] : values) {
-                if (auto* box = qobject_cast<QAbstractButton*>(&dialog.control(id))) {
-                    if (box->isChecked() != (value == "1"))
-                        click(dialog, id);
-                } else {
-                    typeInto(dialog, id, value);
-                }
-            }
+            fillIn(dialog, values);
             click(dialog, ok ? IDOK : IDCANCEL);
         });
     }

@@ -1,5 +1,6 @@
 #include "tests/support/ScriptedUiServices.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -78,6 +79,18 @@ void typeInto(Dialog& dialog, int id, const QString& text)
     click(dialog, id);
     edit.selectAll();
     edit.insert(text);
+}
+
+void fillIn(Dialog& dialog, const std::map<int, QString>& values)
+{
+    for (const auto& [id, value] : values) {
+        if (auto* box = qobject_cast<QAbstractButton*>(&dialog.control(id))) {
+            if (box->isChecked() != (value == "1"))
+                click(dialog, id);
+        } else {
+            typeInto(dialog, id, value);
+        }
+    }
 }
 
 void PrintTo(const Dialog& dialog, std::ostream* out)

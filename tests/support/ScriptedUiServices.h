@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <map>
 
 /// Plays the user while it lives. Every call that was not announced with EXPECT_CALL or expectDialog() fails
 /// the test and is answered with Cancel; so does an announced call that never comes.
@@ -53,6 +54,10 @@ void click(Dialog& dialog, int id);
 
 /// Replaces the text of an edit box.
 void typeInto(Dialog& dialog, int id, const QString& text);
+
+/// Each value into its control: a check box or radio button is clicked unless it already is as "1" (checked)
+/// or "0" says; an edit box gets the text typed.
+void fillIn(Dialog& dialog, const std::map<int, QString>& values);
 
 void PrintTo(const Dialog& dialog, std::ostream* out);
 void PrintTo(const QUrl& url, std::ostream* out);
