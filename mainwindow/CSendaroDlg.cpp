@@ -192,9 +192,7 @@ void CSendaroDlg::fillGrid()
 {
     const _SENDAROCONFIGURACION& header = lib.configuracion;
     RellenarTabla(header.zoomMapa != -1 ? header.indiceRutaActiva : 0, nullptr);
-    GridModel& rows = tablaRutas->ultraDataSource1;
-    tablaRutas->ultraGrid1.SetDefaultRowHeight(rows.RootBand(), dft.altoFilaRuta);
-    tablaRutas->ultraGrid1.SetDefaultRowHeight(*rows.FindBand("wps"), dft.altoFilaWayPoint);
+    applyRowHeights();
 }
 
 /// From here on the grid reports changes of its selection.
@@ -217,7 +215,11 @@ void CSendaroDlg::showTrailsOnMap()
 }
 
 /// The edition tool window opens again when it was open at the last close.
-void CSendaroDlg::reopenEditionWindow() {}
+void CSendaroDlg::reopenEditionWindow()
+{
+    if (dft.edicionAbierta)
+        OnMapEditionMode();
+}
 
 /// The "Edition toolbar" button shows whether the edition tool window was open at the last close.
 void CSendaroDlg::startToolStrip()
@@ -235,12 +237,9 @@ void CSendaroDlg::startStatusLines()
     fuenteEstado.setUnderline(false);
     fuenteEstado.setStrikeOut(false);
 
-    textoEstado->SetBkColor(dft.colorFondoEstado);
-    textoEstado->SetTextColor(dft.colorTextoEstado);
     textoEstado->setFont(fuenteEstado);
-    textoCoordenadas->SetBkColor(dft.colorFondoCoordenadas);
-    textoCoordenadas->SetTextColor(dft.colorTextoCoordenadas);
     textoCoordenadas->setFont(fuenteEstado);
+    applyStatusColours();
 }
 
 void CSendaroDlg::PonerTituloSendaro()
@@ -295,24 +294,18 @@ void CSendaroDlg::OnCancel()
 
 void CSendaroDlg::closeToolWindows()
 {
-    if (edicionAbierta) {
-        if (edicionDlg)
-            edicionDlg->DestroyWindow();
-        edicionAbierta = false;
-        delete std::exchange(edicionDlg, nullptr);
-    }
-    if (perfilAbierto) {
-        if (perfilDlg)
-            perfilDlg->DestroyWindow();
-        perfilAbierto = false;
-        delete std::exchange(perfilDlg, nullptr);
-    }
+    if (edicionAbierta)
+        closeEditionWindow();
+    if (perfilAbierto)
+        closeProfileWindow();
 }
 
 void CSendaroDlg::OnDestroy()
 {
     if (Salir(MB_YESNO))
         dft.edicionAbierta = edicionAbierta;
+    // The tool windows report to this window and show its trails: they do not outlive it.
+    closeToolWindows();
     placement_.reset();
     // The controls go with the window.
     tablaRutas = nullptr;

@@ -281,6 +281,12 @@ public:
     void PonerCoordenadas();
     // Commands that the controls' events run; each is built with its group of commands.
     void ZoomFilaPinchada();
+
+    // ---- Settings commands, tool windows, map pick and capture.
+
+    /// A left click on the map outside the edition: the nearer end of the first segment of the marked trails
+    /// (see marcarRutasSeleccionadas()) within the pick distance becomes the active track point, and the map
+    /// redraws only its selection. Nothing happens without an active trail or far from every segment.
     void SeleccionarRutaTrackPointMap();
 
     // ---- Reading trails and way points back from the drawing, locating points in it, the automatic zoom.
@@ -381,4 +387,14 @@ private:
     void endEdition();
     /// The grid and the top-level menus, disabled while the map is edited.
     void enableOutsideEdition(bool enabled);
+
+    // ---- Settings commands and tool windows.
+
+    /// The grid's default row heights of trails and way points, from the settings.
+    void applyRowHeights();
+    /// The colours of the status and coordinates lines, from the settings, repainted.
+    void applyStatusColours();
+    /// Each destroys and deletes its open window and unchecks its tool-strip button.
+    void closeProfileWindow();
+    void closeEditionWindow();
 };

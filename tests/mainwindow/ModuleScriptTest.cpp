@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <map>
+
 using testing::HasSubstr;
 using testing::Not;
 
@@ -177,6 +179,9 @@ TEST_F(ModuleScript, EveryCommandOfTheMenuCanBeChosen)
     // The model's commands are grey without its data on the map.
     changeSettings([](CDefectoSendaro& settings) { settings.verDatosMDT = true; });
     QByteArray script = "CAMINOVA\n";
+    // Menu command, dialog template.
+    const std::map<int, int> settingsDialogs{{32820, 18319}, {32821, 22350}, {32823, 22351}, {32824, 18321},
+                                             {32825, 18323}, {32826, 18324}, {32828, 22353}, {32829, 32744}};
     for (const ExpectedMenuEntry& entry : expectedMenu()) {
         if (!entry.id || entry.id == 32780)
             continue;
@@ -193,6 +198,14 @@ TEST_F(ModuleScript, EveryCommandOfTheMenuCanBeChosen)
             script += "!answer box OK\n";
         if (entry.id == 32831)
             script += "!dialog 20315 cancel\n";
+        // The capture asks for a file, the profile needs an active trail, and the settings and the about box
+        // are dialogs of their own.
+        if (entry.id == 32830)
+            script += "!answer cancel\n";
+        if (entry.id == 32819)
+            script += "!answer box OK\n";
+        if (const auto dialog = settingsDialogs.find(entry.id); dialog != settingsDialogs.end())
+            script += "!dialog " + QByteArray::number(dialog->second) + " cancel\n";
         script += "!menu " + QByteArray::number(entry.id) + '\n';
         // Importing a trail and locating a point end at their first prompt. (Way points come only into an
         // active trail, and there is none.)
