@@ -394,6 +394,9 @@ private:
     void applyRowHeights();
     /// The colours of the status and coordinates lines, from the settings, repainted.
     void applyStatusColours();
+    /// Each makes its tool window and opens it, or says why it cannot; the caller sets the button's check.
+    void openProfileWindow();
+    void openEditionWindow();
     /// Each destroys and deletes its open window and unchecks its tool-strip button.
     void closeProfileWindow();
     void closeEditionWindow();

@@ -126,10 +126,17 @@ void CSendaroDlg::applyStatusColours()
 void CSendaroDlg::OnToolsLongitudinalprofile()
 {
     const ResourceScope resources;
-    if (perfilAbierto) {
+    if (perfilAbierto)
         closeProfileWindow();
-        return;
-    }
+    else
+        openProfileWindow();
+    // The button's check is the program's to set, never the click's: it shows whether the window is open.
+    if (barraHerramientas)
+        barraHerramientas->buttonProfile->setChecked(perfilAbierto);
+}
+
+void CSendaroDlg::openProfileWindow()
+{
     delete std::exchange(perfilDlg, nullptr);
     if (!rutaActiva) {
         showError(LeeString(IDS_PROFILE_NEEDS_TRAIL));
@@ -143,9 +150,6 @@ void CSendaroDlg::OnToolsLongitudinalprofile()
     }
     perfilAbierto = true;
     perfilDlg->Create();
-    perfilDlg->setTrail(rutaActiva);
-    if (barraHerramientas)
-        barraHerramientas->buttonProfile->setChecked(true);
 }
 
 void CSendaroDlg::OnMapEditionMode()
@@ -156,8 +160,15 @@ void CSendaroDlg::OnMapEditionMode()
         // and the edition is ended there.
         dft.edicionAbierta = false;
         closeEditionWindow();
-        return;
+    } else {
+        openEditionWindow();
     }
+    if (barraHerramientas)
+        barraHerramientas->buttonMapEdition->setChecked(edicionAbierta);
+}
+
+void CSendaroDlg::openEditionWindow()
+{
     delete std::exchange(edicionDlg, nullptr);
     edicionDlg = new (std::nothrow) CToolBarTrailsEditionDlg(&dft, this, ConservarFocus, parentWidget());
     if (!edicionDlg) {
@@ -170,8 +181,6 @@ void CSendaroDlg::OnMapEditionMode()
     if (edicionDlg->barra && mapa)
         edicionDlg->barra->buttonMoveVertex->setChecked(mapa->moverVertice);
     edicionDlg->ConfiguraVerWayPoints();
-    if (barraHerramientas)
-        barraHerramientas->buttonMapEdition->setChecked(true);
 }
 
 void CSendaroDlg::closeProfileWindow()

@@ -934,10 +934,52 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
         {"Select all trails", WM_TOOLBARSENDARO, TOOLBAR_TRAILS, {}, {}, none},
         {"Select all track points", WM_TOOLBARSENDARO, TOOLBAR_TRACKPOINTS, {}, {}, none},
         {"Select all way points", WM_TOOLBARSENDARO, TOOLBAR_WAYPOINTS, {}, {}, none},
-        {"Capture", WM_TOOLBARSENDARO, TOOLBAR_CAPTURE, {}, {}, none},
+        {"Capture, cancelled",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_CAPTURE,
+         {},
+         [&] {
+             old();
+             EXPECT_CALL(ui, chooseFileToSave).WillOnce(Return(QString()));
+         },
+         emptied},
         {"Images viewer", WM_TOOLBARSENDARO, TOOLBAR_VIEWER, {}, noPhotoToView, none},
-        {"Longitudinal profile", WM_TOOLBARSENDARO, TOOLBAR_PROFILE, {}, {}, none},
-        {"Edition toolbar", WM_TOOLBARSENDARO, TOOLBAR_MAP_EDITION, {}, {}, none},
+        {"Longitudinal profile",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_PROFILE,
+         {},
+         {},
+         [](Seen& e, const Seen&) {
+             e.perfilAbierto = e.profileWindow = e.profileChecked = true;
+             e.profileTrail = "0";
+             e.highlighted = 0;
+         }},
+        {"Longitudinal profile, open",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_PROFILE,
+         {},
+         [&] { openProfile(); },
+         [](Seen& e, const Seen&) {
+             e.perfilAbierto = e.profileWindow = e.profileChecked = false;
+             e.profileTrail = "";
+             e.highlighted = -1;
+         }},
+        {"Edition toolbar",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_MAP_EDITION,
+         {},
+         {},
+         [](Seen& e, const Seen&) {
+             e.edicionAbierta = e.editionWindow = e.editionChecked = e.editionSetting = true;
+         }},
+        {"Edition toolbar, open",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_MAP_EDITION,
+         {},
+         [&] { openEditionWindow(); },
+         [](Seen& e, const Seen&) {
+             e.edicionAbierta = e.editionWindow = e.editionChecked = e.editionSetting = false;
+         }},
         {"A tool strip code of no meaning", WM_TOOLBARSENDARO, 12, {}, {}, none},
 
         // ---- The division bar.
