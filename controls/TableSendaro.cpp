@@ -187,6 +187,8 @@ struct TrailRowCache : GridRowTag {
 
     _RUTA* ruta;
     std::optional<std::array<double, 7>> statistics;
+    /// What the host wrote into the "Time" cell; it goes when the statistics are dropped.
+    std::optional<QString> duration;
     std::optional<int> photos;
     std::vector<_TRACKPOINT*> trackPoints; ///< by position, once asked for
     std::vector<_WAYPOINT*> wayPoints;
@@ -195,8 +197,14 @@ struct TrailRowCache : GridRowTag {
     {
         trackPoints.clear();
         wayPoints.clear();
-        statistics.reset();
+        forgetStatistics();
         photos.reset();
+    }
+
+    void forgetStatistics()
+    {
+        statistics.reset();
+        duration.reset();
     }
 
     template <class Point>
@@ -440,6 +448,17 @@ void TableSendaro::RefreshTrailRow(int trailIndex)
         ultraDataSource1.RefreshRow(row);
 }
 
+void TableSendaro::ShowTrailTime(int trailIndex, const QString& text)
+{
+    const GridRow row = TrailRow(trailIndex);
+    TrailRowCache* cache = cacheOf(row);
+    if (!cache)
+        return;
+    // A refresh of the row would drop the text with the statistics: only the view is told.
+    cache->duration = text;
+    ultraGrid1.viewport()->update();
+}
+
 void TableSendaro::RowCountChanged(GridRowCollection& rows)
 {
     if (rows.IsRoot())
@@ -452,7 +471,7 @@ void TableSendaro::RowRefreshed(const GridRow& row)
 {
     // A point's elevation or a way point's photos count in the trail's row.
     if (auto* cache = dynamic_cast<TrailRowCache*>(row.RootRow().Tag())) {
-        cache->statistics.reset();
+        cache->forgetStatistics();
         cache->photos.reset();
     }
 }
@@ -530,6 +549,8 @@ QVariant TableSendaro::trailCell(TrailRowCache& cache, int column)
     case rutas::Downhill:
         return cache.stats()[column - rutas::Distance + int(TrailStatistic::Length)] * feet;
     case rutas::Time:
+        if (cache.duration)
+            return *cache.duration;
         return durationText(cache.stats()[int(TrailStatistic::DurationHours)]);
     case rutas::TrackPointsNumber:
         return qint64(ruta.trackPoints.size());

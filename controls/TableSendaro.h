@@ -86,6 +86,8 @@ public:
 
     /// Shows the trail's row and its two header rows again, statistics computed anew.
     void RefreshTrailRow(int trailIndex);
+    /// Shows the host's own text in the trail's "Time" cell until its statistics are computed again.
+    void ShowTrailTime(int trailIndex, const QString& text);
 
     /// 3.2808 when the trail file shows lengths in feet, else 1.
     double FeetFactor() const;

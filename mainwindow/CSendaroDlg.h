@@ -21,6 +21,7 @@ class CColorStaticST;
 class CGraficoRutas;
 class CLongitudinalProfileDlg;
 class CToolBarTrailsEditionDlg;
+class Progress;
 class DivisionBar;
 class GMapSendaro;
 class StoredPlacement;
@@ -306,6 +307,12 @@ public:
     /// proposed, becomes the import zone. False when the user cancels.
     bool preguntarHusoImportacion();
 
+    // ---- Table editing commands.
+
+    /// Adds a row under the "Way Points" row of root row `indexRuta` for the way point appended last to
+    /// `rutaActiva`, which that row shows, and makes it the active row, alone in the selection.
+    void TableAddWayPoint(int indexRuta);
+
 protected:
     void OnInitDialog() override;
     /// Enter never closes the window.
@@ -400,4 +407,15 @@ private:
     /// Each destroys and deletes its open window and unchecks its tool-strip button.
     void closeProfileWindow();
     void closeEditionWindow();
+
+    // ---- Table editing commands.
+
+    /// Selects every point row under the header row (`TrackPoints` or `Waypoints`) of `rutaActiva`.
+    void seleccionarPuntos(TableSendaro::Band cabecera);
+    /// Marks and frees the records of the rows, all of `band`; the trails that lose points stay marked.
+    /// False, with nothing freed, at a row whose record is not there.
+    bool borrarRegistros(TableSendaro::Band band, const std::vector<GridRow>& rows, Progress* progress);
+    /// Clears every pointer that the window and its controls hold to a marked record of `band` (a marked
+    /// trail with its points for "Rutas"), before that record is freed.
+    void soltarRegistrosMarcados(TableSendaro::Band band);
 };

@@ -193,8 +193,12 @@ TEST_F(ModuleScript, EveryCommandOfTheMenuCanBeChosen)
             script += "!answer box OK\n";
         if (entry.id == 32837)
             script += "!dialog 22357 cancel\n";
-        // The photo commands need a selected trail, and a trail with photos.
-        if (entry.id == 32786 || entry.id == 32787)
+        // Add row and Insert row have added two trails, the last one selected: deleting it asks first, and so
+        // does loading photos onto it; the viewer needs a trail with photos. No trail has become the window's
+        // active one, so the batch change shows its error.
+        if (entry.id == 32783 || entry.id == 32786)
+            script += "!answer box No\n";
+        if (entry.id == 32787 || entry.id == 32792)
             script += "!answer box OK\n";
         if (entry.id == 32831)
             script += "!dialog 20315 cancel\n";
@@ -215,8 +219,8 @@ TEST_F(ModuleScript, EveryCommandOfTheMenuCanBeChosen)
         if (entry.id == 32833)
             script += "!menu 32833\n";
     }
-    // File > Exit closes the window, so that the command opens it again.
-    script += "!menu 32780\nCAMINOVA\n!caption 18282 Caminova - [No Name]\n";
+    // File > Exit closes the window, so that the command opens it again; the rows added are not saved.
+    script += "!answer box No\n!menu 32780\nCAMINOVA\n!caption 18282 Caminova - [No Name]\n";
     ASSERT_EQ(run(script), 0) << errors;
     EXPECT_THAT(output, Not(HasSubstr("runing")));
 }
