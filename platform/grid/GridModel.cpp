@@ -267,6 +267,72 @@ void GridModel::removeRows(GridRowCollection& rows, int at, int count)
         provider_->RowCountChanged(rows);
 }
 
+void GridModel::removeRowSet(GridRowCollection& rows, std::vector<int> indexes)
+{
+    std::erase_if(indexes, [&](int index) { return index < 0 || index >= rows.count_; });
+    std::ranges::sort(indexes);
+    indexes.erase(std::ranges::unique(indexes).begin(), indexes.end());
+    if (indexes.empty())
+        return;
+    const int removed = int(indexes.size());
+    if (indexes.back() - indexes.front() + 1 == removed) {
+        removeRows(rows, indexes.front(), removed);
+        return;
+    }
+
+    // Each removal of a run would make Qt walk every persistent index once, a quadratic cost for rows spread
+    // over a long collection. One change of the layout walks them once: those under a removed row lose their
+    // place, those of the collection after a removed row move up, and the others keep their index.
+    const QModelIndex parentIndex = parentIndexOf(rows);
+    QList<QPersistentModelIndex> parents;
+    if (parentIndex.isValid())
+        parents.append(QPersistentModelIndex(parentIndex));
+    emit layoutAboutToBeChanged(parents);
+    const auto isRemoved = [&](int index) { return std::ranges::binary_search(indexes, index); };
+    const int offset = offsetOf(rows);
+    QModelIndexList from;
+    QModelIndexList to;
+    for (const QModelIndex& index : persistentIndexList()) {
+        const GridRowCollection* own = collectionOf(index);
+        const GridRowCollection* level = own;
+        int row = index.row() - offsetOf(*own);
+        while (level && level != &rows) {
+            row = level->parentRow_;
+            level = level->parent_;
+        }
+        if (!level)
+            continue;
+        if (isRemoved(row)) {
+            from.append(index);
+            to.append(QModelIndex());
+        } else if (own == &rows) {
+            const int above = int(std::ranges::lower_bound(indexes, row) - indexes.begin());
+            if (above > 0) {
+                from.append(index);
+                to.append(createIndex(offset + row - above, index.column(), &rows));
+            }
+        }
+    }
+    changePersistentIndexList(from, to);
+
+    std::vector<std::unique_ptr<GridRowCollection::RowData>> kept;
+    kept.reserve(rows.rows_.size());
+    for (int row = 0; row < int(rows.rows_.size()); ++row) {
+        if (!isRemoved(row))
+            kept.push_back(std::move(rows.rows_[row]));
+    }
+    while (!kept.empty() && !kept.back())
+        kept.pop_back();
+    // What lay under the removed rows goes only now, when no index names it any more.
+    std::swap(rows.rows_, kept);
+    kept.clear();
+    rows.renumberFrom(indexes.front());
+    rows.count_ -= removed;
+    emit layoutChanged(parents);
+    if (provider_)
+        provider_->RowCountChanged(rows);
+}
+
 int GridModel::offsetOf(const GridRowCollection& rows)
 {
     if (rows.IsRoot())

@@ -68,6 +68,7 @@ private:
 
     void insertRows(GridRowCollection& rows, int at, int count);
     void removeRows(GridRowCollection& rows, int at, int count);
+    void removeRowSet(GridRowCollection& rows, std::vector<int> indexes);
     /// Where a collection's first row stands among its parent's children.
     static int offsetOf(const GridRowCollection& rows);
     QModelIndex parentIndexOf(const GridRowCollection& rows) const;

@@ -32,6 +32,11 @@ void GridRowCollection::Remove(int at, int count)
     model_.removeRows(*this, at, count);
 }
 
+void GridRowCollection::RemoveAt(std::vector<int> indexes)
+{
+    model_.removeRowSet(*this, std::move(indexes));
+}
+
 GridRowCollection& GridRowCollection::ChildRows(int row, int childBand)
 {
     auto& child = ensureData(row).children.at(childBand);

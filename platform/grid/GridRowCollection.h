@@ -32,6 +32,9 @@ public:
     void Insert(int at, int count = 1);
     /// Removes rows from position `at` on, with everything under them.
     void Remove(int at, int count = 1);
+    /// Removes the rows at these positions, with everything under them, in one change of the model however
+    /// scattered they are. Positions may come in any order; repeated ones and those outside are ignored.
+    void RemoveAt(std::vector<int> indexes);
 
     /// The rows of child band `childBand` under row `row`, created empty on the first call.
     GridRowCollection& ChildRows(int row, int childBand);

@@ -130,6 +130,7 @@ void GridView::setModel(QAbstractItemModel* model)
     selectedRows_.clear();
     selectedCells_.clear();
     activeRow_ = QPersistentModelIndex();
+    anchor_ = QPersistentModelIndex();
     structureChanged();
 }
 
@@ -779,7 +780,7 @@ void GridView::moveActive(int lines)
         selectedCells_.emplace_back(model_->IndexOf(row, column));
     else
         selectedRows_.emplace_back(model_->IndexOf(row));
-    anchor_ = row;
+    anchor_ = model_->IndexOf(row);
     activate(row, column, true);
     selectionChanged_();
 }
@@ -920,8 +921,8 @@ void GridView::DeleteSelectedRows()
 {
     if (!model_)
         return;
-    // Deepest collections first, so that removing a parent never leaves a handle to its children; within a
-    // collection from the end, in runs of neighbouring rows.
+    // Deepest collections first, so that removing a parent never leaves a handle to its children; each
+    // collection's rows in one change, however scattered.
     std::map<GridRowCollection*, std::vector<int>> doomed;
     for (const GridRow& row : SelectedRows())
         doomed[row.Collection()].push_back(row.Index());
@@ -929,16 +930,8 @@ void GridView::DeleteSelectedRows()
     std::vector<std::pair<GridRowCollection*, std::vector<int>>> order(doomed.begin(), doomed.end());
     std::ranges::stable_sort(order, std::greater{},
                              [](const auto& entry) { return entry.first->Band().Depth(); });
-    for (auto& [rows, indexes] : order) {
-        std::ranges::sort(indexes, std::greater{});
-        for (std::size_t i = 0; i < indexes.size();) {
-            std::size_t j = i + 1;
-            while (j < indexes.size() && indexes[j] == indexes[j - 1] - 1)
-                ++j;
-            rows->Remove(indexes[j - 1], int(j - i));
-            i = j;
-        }
-    }
+    for (auto& [rows, indexes] : order)
+        rows->RemoveAt(std::move(indexes));
     selectionChanged_();
 }
 
@@ -961,9 +954,10 @@ std::vector<GridRow> GridView::rowsBetween(const GridRow& from, const GridRow& t
 void GridView::clickRowSelector(const GridRow& row, Qt::KeyboardModifiers modifiers)
 {
     selectedCells_.clear();
-    if (modifiers & Qt::ShiftModifier && anchor_.IsValid()) {
+    const GridRow anchor = model_->RowOf(anchor_);
+    if (modifiers & Qt::ShiftModifier && anchor.IsValid()) {
         selectedRows_.clear();
-        for (const GridRow& between : rowsBetween(anchor_, row))
+        for (const GridRow& between : rowsBetween(anchor, row))
             selectedRows_.emplace_back(model_->IndexOf(between));
     } else if (modifiers & Qt::ControlModifier) {
         const QModelIndex index = model_->IndexOf(row);
@@ -972,11 +966,11 @@ void GridView::clickRowSelector(const GridRow& row, Qt::KeyboardModifiers modifi
                           [&](const QPersistentModelIndex& selected) { return selected == index; });
         else
             selectedRows_.emplace_back(index);
-        anchor_ = row;
+        anchor_ = model_->IndexOf(row);
     } else {
         selectedRows_.clear();
         selectedRows_.emplace_back(model_->IndexOf(row));
-        anchor_ = row;
+        anchor_ = model_->IndexOf(row);
     }
     selectionKeysDirty_ = true;
     activate(row, -1, false);
@@ -986,9 +980,10 @@ void GridView::clickRowSelector(const GridRow& row, Qt::KeyboardModifiers modifi
 void GridView::clickCell(const GridCell& cell, Qt::KeyboardModifiers modifiers)
 {
     selectedRows_.clear();
-    if (modifiers & Qt::ShiftModifier && anchor_.IsValid()) {
+    const GridRow anchor = model_->RowOf(anchor_);
+    if (modifiers & Qt::ShiftModifier && anchor.IsValid()) {
         selectedCells_.clear();
-        for (const GridRow& between : rowsBetween(anchor_, cell.Row))
+        for (const GridRow& between : rowsBetween(anchor, cell.Row))
             selectedCells_.emplace_back(model_->IndexOf(between, cell.Column));
     } else if (modifiers & Qt::ControlModifier) {
         const QModelIndex index = modelIndex(cell);
@@ -997,11 +992,11 @@ void GridView::clickCell(const GridCell& cell, Qt::KeyboardModifiers modifiers)
                           [&](const QPersistentModelIndex& selected) { return selected == index; });
         else
             selectedCells_.emplace_back(index);
-        anchor_ = cell.Row;
+        anchor_ = model_->IndexOf(cell.Row);
     } else {
         selectedCells_.clear();
         selectedCells_.emplace_back(modelIndex(cell));
-        anchor_ = cell.Row;
+        anchor_ = model_->IndexOf(cell.Row);
     }
     selectionKeysDirty_ = true;
     activate(cell.Row, cell.Column, false);

@@ -329,7 +329,8 @@ private:
 
     QPersistentModelIndex activeRow_;
     int activeColumn_ = -1;
-    GridRow anchor_;
+    /// Where a range selected with Shift starts; it follows its row, and goes with it.
+    QPersistentModelIndex anchor_;
 
     std::vector<QPersistentModelIndex> selectedRows_;
     std::vector<QPersistentModelIndex> selectedCells_;

@@ -43,6 +43,51 @@ TEST_F(GridModelTest, TheModelTesterFollowsEveryChangeOfTheRows)
     model.Rows().SetCount(0);
 }
 
+TEST_F(GridModelTest, ScatteredRowsGoInOneChangeWithEverythingUnderThem)
+{
+    RecordProvider records;
+    model.SetProvider(&records);
+    const NoQtWarnings quiet;
+    const QAbstractItemModelTester tester(&model, Mode::Warning);
+    fill(6, 4, 1);
+    QStringList shown;
+    for (int row = 0; row < 6; ++row)
+        shown << model.index(row, 0).data().toString();
+    const QPersistentModelIndex moved = model.IndexOf(model.Rows().Row(4), 2);
+    const QPersistentModelIndex removed = model.IndexOf(model.Rows().Row(3));
+    const QPersistentModelIndex underRemoved = model.IndexOf(leaf(1, 2), 1);
+    const QPersistentModelIndex underMoved = model.IndexOf(leaf(5, 3));
+    const QPersistentModelIndex before = model.IndexOf(model.Rows().Row(0));
+    QStringList heard;
+    QObject::connect(&model, &QAbstractItemModel::layoutChanged, [&] { heard << "layout"; });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&] { heard << "removed"; });
+
+    records.countChanges.clear();
+    // Repeats and positions outside are left out.
+    model.Rows().RemoveAt({3, 1, 7, 3, -1});
+    EXPECT_EQ(heard, QStringList{"layout"});
+    EXPECT_EQ(records.countChanges, std::vector{&model.Rows()});
+    ASSERT_EQ(model.Rows().Count(), 4);
+    QStringList left;
+    for (int row = 0; row < 4; ++row)
+        left << model.index(row, 0).data().toString();
+    EXPECT_EQ(left, (QStringList{shown[0], shown[2], shown[4], shown[5]})) << "what a row keeps goes with it";
+    EXPECT_EQ(model.RowOf(moved), model.Rows().Row(2));
+    EXPECT_EQ(moved.column(), 2);
+    EXPECT_EQ(model.RowOf(before), model.Rows().Row(0));
+    EXPECT_FALSE(removed.isValid());
+    EXPECT_FALSE(underRemoved.isValid());
+    EXPECT_EQ(model.RowOf(underMoved), leaf(3, 3));
+    EXPECT_EQ(model.parent(underMoved), model.IndexOf(head(3)));
+    EXPECT_EQ(model.Rows().ChildRows(2, 1).Count(), 1);
+
+    // A run of neighbours is an ordinary removal.
+    heard.clear();
+    leaf(0, 0).Collection()->RemoveAt({2, 1});
+    EXPECT_EQ(heard, QStringList{"removed"});
+    EXPECT_EQ(leaf(0, 0).Collection()->Count(), 2);
+}
+
 TEST_F(GridModelTest, ChildRowsStayWithTheirRowWhenRowsAreAddedOrRemovedAbove)
 {
     fill(3, 4, 0);

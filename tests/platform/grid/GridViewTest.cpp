@@ -167,6 +167,23 @@ TEST_F(GridViewTest, RowsAndCellsAreKeptInTheOrderTheyWereSelected)
     EXPECT_TRUE(view.SelectedCells().empty());
 }
 
+TEST_F(GridViewTest, TheAnchorOfAShiftClickFollowsItsRowAndGoesWithIt)
+{
+    fill(5, 3, 0);
+    click(selectorOf(rootRow(1)));
+    model.Rows().Insert(0);
+    click(selectorOf(rootRow(4)), Qt::ShiftModifier);
+    EXPECT_THAT(view.SelectedRows(), ElementsAre(rootRow(2), rootRow(3), rootRow(4)));
+
+    view.Expand(rootRow(2));
+    view.Expand(head(2));
+    click(selectorOf(leaf(2, 1)));
+    view.SelectRow(rootRow(2), false);
+    view.DeleteSelectedRows();
+    click(selectorOf(rootRow(3)), Qt::ShiftModifier);
+    EXPECT_THAT(view.SelectedRows(), ElementsAre(rootRow(3))) << "no range from a row that is gone";
+}
+
 TEST_F(GridViewTest, ActivatingARowOpensItsAncestorsAndShowsIt)
 {
     fill(60, 200, 0);
