@@ -547,7 +547,19 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
 
     const Case cases[] = {
         // ---- The grid. Every code but 100 empties the status text first.
-        {"Delete key", WM_TABLESENDARO, TABLE_DELETE_ROWS, {}, old, later},
+        {"Delete key",
+         WM_TABLESENDARO,
+         TABLE_DELETE_ROWS,
+         {},
+         [&] {
+             old();
+             EXPECT_CALL(ui,
+                         messageBox(QString("There are 1 trail/s selected in the table.\n       Do you want "
+                                            "delete it/them?"),
+                                    QString("Question"), MB_YESNO | MB_ICONQUESTION))
+                 .WillOnce(Return(IDNO));
+         },
+         emptied},
         {"Collapse, from a track point row",
          WM_TABLESENDARO,
          TABLE_COLLAPSE_ROW,
@@ -571,7 +583,23 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
              e.crosses = 0;
          }},
         {"Collapse, on a trail row", WM_TABLESENDARO, TABLE_COLLAPSE_ROW, {}, old, emptied},
-        {"Insert key", WM_TABLESENDARO, TABLE_INSERT_ROW, {}, old, later},
+        {"Insert key",
+         WM_TABLESENDARO,
+         TABLE_INSERT_ROW,
+         {},
+         old,
+         [](Seen& e, const Seen&) {
+             // A new trail, without points, becomes the active one: the map shows it alone.
+             e.estado.clear();
+             e.rutaActiva = "3";
+             e.modificado = true;
+             e.trails = {"--", "--", "--", "S-"};
+             e.activeRow = "Rutas 3";
+             e.selectedRows = {"Rutas 3"};
+             e.trailRoutes = 0;
+             e.layers = "rebuilt";
+             e.view = "zoomed";
+         }},
         {"Activation of another trail",
          WM_TABLESENDARO,
          TABLE_ROW_ACTIVATED,
@@ -930,10 +958,54 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
          {},
          [&] { EXPECT_CALL(ui, chooseFileToSave).WillOnce(Return(QString())); },
          none},
-        {"Change data", WM_TOOLBARSENDARO, TOOLBAR_CHANGE_DATA, {}, {}, none},
-        {"Select all trails", WM_TOOLBARSENDARO, TOOLBAR_TRAILS, {}, {}, none},
-        {"Select all track points", WM_TOOLBARSENDARO, TOOLBAR_TRACKPOINTS, {}, {}, none},
-        {"Select all way points", WM_TOOLBARSENDARO, TOOLBAR_WAYPOINTS, {}, {}, none},
+        {"Change data",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_CHANGE_DATA,
+         {},
+         [&] { ui.expectDialog(22348, [](Dialog& dialog) { click(dialog, IDCANCEL); }); },
+         none},
+        {"Select all trails",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_TRAILS,
+         {},
+         {},
+         [](Seen& e, const Seen&) {
+             e.trails = {"S-", "S-", "S-"};
+             e.selectedRows = {"Rutas 0", "Rutas 1", "Rutas 2"};
+             e.trailRoutes = 3;
+             e.layers = "rebuilt";
+             e.view = "moved";
+         }},
+        {"Select all track points",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_TRACKPOINTS,
+         {},
+         {},
+         [this](Seen& e, const Seen&) {
+             const int count = int(trail(0)->trackPoints.size());
+             std::string positions;
+             e.selectedRows.clear();
+             for (int i = 0; i < count; ++i) {
+                 positions += (i ? "," : "") + std::to_string(i);
+                 e.selectedRows.push_back("tps 0." + std::to_string(i));
+             }
+             e.trails[0] = "S- tp:" + positions;
+             e.runPoints = count;
+             e.layers = "rebuilt";
+             e.view = "zoomed";
+         }},
+        {"Select all way points",
+         WM_TOOLBARSENDARO,
+         TOOLBAR_WAYPOINTS,
+         {},
+         {},
+         [](Seen& e, const Seen&) {
+             e.trails[0] = "S- wp:0,1,2";
+             e.selectedRows = {"wps 0.0", "wps 0.1", "wps 0.2"};
+             e.redPins = 3;
+             e.layers = "rebuilt";
+             e.view = "zoomed";
+         }},
         {"Capture, cancelled",
          WM_TOOLBARSENDARO,
          TOOLBAR_CAPTURE,

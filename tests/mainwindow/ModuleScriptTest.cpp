@@ -193,10 +193,12 @@ TEST_F(ModuleScript, EveryCommandOfTheMenuCanBeChosen)
             script += "!answer box OK\n";
         if (entry.id == 32837)
             script += "!dialog 22357 cancel\n";
-        // Add row and Insert row have added two trails, the last one selected: deleting it asks first, and so
-        // does loading photos onto it; the viewer needs a trail with photos. No trail has become the window's
-        // active one, so the batch change shows its error.
-        if (entry.id == 32783 || entry.id == 32786)
+        // Add row and Insert row have added two trails, the last one active and selected: deleting it asks
+        // first, and leaves no active trail, so the batch change shows its error. Select all trails selects
+        // the one left, and loading photos onto it asks too; the viewer needs a trail with photos.
+        if (entry.id == 32783)
+            script += "!answer box Yes\n";
+        if (entry.id == 32786)
             script += "!answer box No\n";
         if (entry.id == 32787 || entry.id == 32792)
             script += "!answer box OK\n";
