@@ -7,6 +7,7 @@
 #include "controls/TableSendaroColumns.h"
 #include "core/language/ProgramTexts.h"
 #include "core/ui/CColorStaticST.h"
+#include "core/ui/CLibMensajes.h"
 #include "dialogs/CLongitudinalProfileDlg.h"
 #include "mainwindow/CSendaroDlg.h"
 #include "mainwindow/ModuleEntry.h"
@@ -14,6 +15,7 @@
 #include "tests/mainwindow/SavedFiles.h"
 #include "tests/support/ScriptedUiServices.h"
 
+#include <QApplication>
 #include <QTest>
 
 using testing::_;
@@ -720,6 +722,79 @@ TEST_F(TableCommands, AfterABatchChangeTheGridShowsTheNewValues)
         EXPECT_EQ(text(table().TrailRow(row), rutas::Difficulty), rutaLevel[3].toQString());
     }
     EXPECT_TRUE(window.grab().save(artefactPath("mainwindow/main-window-batch-change.png")));
+}
+
+// ---- Many rows
+
+/// What the progress windows showed while it watched: their first line, and their counter lines in order.
+class ProgressWatch : public QObject {
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList titles;
+    QStringList counters;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        auto* window = widget ? dynamic_cast<CLibMensajes*>(widget->window()) : nullptr;
+        if (window && event->type() == QEvent::Paint) {
+            const QString title = window->GetDlgItemText(kProgressTitle);
+            if (!title.isEmpty() && (titles.isEmpty() || titles.last() != title))
+                titles << title;
+            const QString counter = window->GetDlgItemText(kProgressCounter);
+            if (!counter.isEmpty() && (counters.isEmpty() || counters.last() != counter))
+                counters << counter;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kProgressTitle = 51300;
+    static constexpr int kProgressCounter = 51301;
+};
+
+TEST_F(TableCommands, ADeleteOrChangeOfMoreThanTenThousandRowsShowsItsProgress)
+{
+    const struct {
+        const char* command;
+        int rows;
+        QString title; ///< none when no window is shown
+    } cases[] = {
+        {"delete", 10'000, {}},
+        {"delete", 10'001, "Deleting the rows selected..."},
+        {"change", 10'001, "Changing the data in the rows selected..."},
+    };
+    for (const auto& [command, rows, title] : cases) {
+        SCOPED_TRACE(testing::Message() << command << ' ' << rows);
+        trails({{"Long", rows + 1, 0}});
+        window.OnHerramientasSeleccionarTodosLosTrackPoints();
+        std::vector<GridRow> selected = grid().SelectedRows();
+        selected.pop_back();
+        select(selected);
+        ProgressWatch watch;
+        if (std::string(command) == "delete") {
+            expectDeleteQuestion(rows, kDeleteTrackPoints, IDYES);
+            window.OnBorrarDatos();
+            EXPECT_EQ(trail(0)->trackPoints.size(), 1);
+        } else {
+            expectBatchChange({{BatchItem::TrackPointElevation, "+5"}});
+            window.OnEditCambiarDatosSeleccionados();
+            EXPECT_EQ(trail(0)->trackPoints.first()->zGPS, 105);
+        }
+        testing::Mock::VerifyAndClearExpectations(&ui);
+        if (title.isNull()) {
+            EXPECT_TRUE(watch.titles.isEmpty() && watch.counters.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(watch.titles, QStringList{title});
+        QStringList every;
+        for (int done = 1'000; done <= rows; done += 1'000)
+            every << QString("%1 / %2").arg(done).arg(rows);
+        EXPECT_EQ(watch.counters, every);
+    }
 }
 
 // ---- Invert
