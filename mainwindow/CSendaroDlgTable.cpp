@@ -286,7 +286,11 @@ void CSendaroDlg::OnBorrarDatos()
         desmarcarTodo(true);
         return;
     }
+    // The map is drawn once, below, and not also for the selection that goes with the rows; the selection
+    // is empty then, so the flag is set again here.
+    tablaRutas->ActualizarGMapSendaro = false;
     grid.DeleteSelectedRows();
+    tablaRutas->ActualizarGMapSendaro = true;
     if (!grid.ActiveRow().IsValid()) {
         rutaActiva = nullptr;
         tpActivo = nullptr;

@@ -313,8 +313,14 @@ TEST_F(TableCommands, DeletingEveryTrackPointLeavesAnEmptyTrailThatIsALoop)
 {
     trails({{"One", 4, 1, 150}, {"Two"}});
     window.OnHerramientasSeleccionarTodosLosTrackPoints();
+    const auto routesBefore = window.mapa->routeOverlay;
     expectDeleteQuestion(4, kDeleteTrackPoints, IDYES);
     window.OnBorrarDatos();
+    // The map is drawn again, and so it is for the next change of the selection.
+    const auto routesAfter = window.mapa->routeOverlay;
+    EXPECT_NE(routesAfter, routesBefore);
+    activate(table().TrailRow(1));
+    EXPECT_NE(window.mapa->routeOverlay, routesAfter);
 
     EXPECT_TRUE(trail(0)->trackPoints.empty());
     EXPECT_EQ(trail(0)->wayPoints.size(), 1);
