@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <map>
+#include <type_traits>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -373,7 +374,10 @@ protected:
     {
         int found = 0;
         database.forEachEntity([&](const AcDbEntity& entity) {
-            found += entity.layer().name() == layer && dynamic_cast<const Kind*>(&entity);
+            bool ofKind = true;
+            if constexpr (!std::is_same_v<Kind, AcDbEntity>)
+                ofKind = dynamic_cast<const Kind*>(&entity) != nullptr;
+            found += ofKind && entity.layer().name() == layer;
         });
         return found;
     }
