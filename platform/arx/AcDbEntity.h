@@ -45,6 +45,8 @@ public:
     virtual void trace(const PathReceiver& receive) const = 0;
 
 protected:
+    AcDbEntity() : DrawingObject(Kind::Entity) {}
+
     void writeCommonGroups(std::string_view type, GroupWriter& out) const;
     virtual void writeGeometry(GroupWriter& out) const = 0;
 

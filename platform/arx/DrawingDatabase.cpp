@@ -110,8 +110,13 @@ DrawingObject* DrawingDatabase::find(ObjectId id) const
 DrawingObject* DrawingDatabase::findForWrite(ObjectId id)
 {
     DrawingObject* object = find(id);
-    const auto* entity = dynamic_cast<const AcDbEntity*>(object);
-    if (!object || (entity && entity->layer().locked) || !beginChange())
+    if (!object)
+        return nullptr;
+    // Every object is opened for writing in some walks over a whole drawing, where a dynamic_cast would cost
+    // more than the rest of the opening.
+    const auto* entity =
+        object->kind_ == DrawingObject::Kind::Entity ? static_cast<const AcDbEntity*>(object) : nullptr;
+    if ((entity && entity->layer().locked) || !beginChange())
         return nullptr;
     return object;
 }

@@ -16,11 +16,15 @@ public:
     ObjectId id() const { return id_; }
 
 protected:
-    DrawingObject() = default;
+    enum class Kind : std::uint8_t { Object, Entity };
+
+    /// Only AcDbEntity passes Kind::Entity, so that the database tells an entity without a dynamic_cast.
+    explicit DrawingObject(Kind kind = Kind::Object) : kind_(kind) {}
 
 private:
     friend class DrawingDatabase;
 
     ObjectId id_;
     bool erased_ = false;
+    Kind kind_;
 };
