@@ -135,8 +135,10 @@ void DrawingDatabase::freeErased()
 {
     if (erased_.empty())
         return;
-    std::erase_if(modelSpace_->entities_, [this](ObjectId id) { return !find(id); });
+    // Freed first, so that the sweep of model space after it knows the erased ones by their empty slots and
+    // does not visit their memory a second time.
     for (const ObjectId id : erased_)
         objects_[id.number - firstNumber_].reset();
     erased_ = {};
+    std::erase_if(modelSpace_->entities_, [this](ObjectId id) { return !find(id); });
 }
