@@ -5,6 +5,8 @@
 // result is part of every UTM to geographic conversion, so it is kept exactly; a root of the arc found
 // beforehand only lets it skip evaluating the arc where the outcome of a step is certain.
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -24,10 +26,70 @@ struct FootpointResult {
 
 inline constexpr double kFootpointTolerance = 0.0001;
 
+/// What the bisection below gives with a root, told from the root alone wherever that leaves no doubt.
+///
+/// Latitudes are taken as binary fractions of [-90, 90] degrees, 62 bits long: the bisection's middle at each
+/// halving is then the cell of the root's leading bits followed by a single 1. A middle comes within 2^t
+/// units of the root only where the root's bits from t up to just below the one that the middle decides are
+/// all the opposite of that bit, so every halving before the lowest run of equal bits reaching down to bit t
+/// goes the root's way, and the first middle within the tolerance is one of the few after it. Nothing when a
+/// middle lies near the edge of the tolerance, where the arc itself must decide, or the root near a pole.
+inline std::optional<FootpointResult> footpointNearRoot(const ArcRoot& root)
+{
+    constexpr double kMargin = 1e-6;
+    constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+    constexpr int kBits = 62;
+    constexpr std::uint64_t kAll = std::uint64_t{1} << kBits;
+    constexpr double kUnitsPerRadian = double(kAll) / 180.0 / kRadiansPerDegree;
+    // A unit is some 4e-12 m of arc. The root's position is rounded to some thousand units, and the margin is
+    // some 2e5: a middle this much nearer the edge than the margin is left to the bisection.
+    constexpr double kGuard = 2e4;
+    // Deeper, a middle would no longer be exact in a double.
+    constexpr int kDeepest = 45;
+    static constexpr auto kWidths = [] {
+        std::array<double, kDeepest + 1> widths{180.0};
+        for (std::size_t i = 1; i < widths.size(); ++i)
+            widths[i] = widths[i - 1] / 2.0;
+        return widths;
+    }();
+
+    // Multiplications rather than the divisions of the bisection: the guard covers their rounding.
+    const auto position = std::uint64_t(std::int64_t(root.phi * kUnitsPerRadian + double(kAll / 2)));
+    const double unitsPerMetre = kUnitsPerRadian / root.slope;
+    const double inside = (kFootpointTolerance - kMargin) * unitsPerMetre - kGuard;
+    const double outside = (kFootpointTolerance + kMargin) * unitsPerMetre + kGuard;
+    if (position == 0 || position >= kAll || !(inside > 0.0 && outside < double(std::uint64_t{1} << 40)))
+        return std::nullopt;
+
+    const int t = std::bit_width(std::uint64_t(outside));
+    const std::uint64_t above = position >> t;
+    const int run = std::min(std::countr_zero(above & 1 ? ~above : above), kBits - t);
+    // A run up to the top leaves the halvings to go the root's way until the cells are 2^(t+1) units wide.
+    for (int halving = kBits - 1 - t - (run < kBits - t ? run : 0); halving <= kDeepest; ++halving) {
+        const std::uint64_t half = std::uint64_t{1} << (kBits - 1 - halving);
+        const std::uint64_t offset = position & (2 * half - 1);
+        const double distance = double(std::int64_t(offset >= half ? offset - half : half - offset));
+        if (distance < inside) {
+            // The same middle, and the same arithmetic on it, as the bisection's.
+            const double width = kWidths[halving];
+            const double low = -90.0 + double(std::int64_t(position >> (kBits - halving))) * width;
+            const double phi = (low + (low + width)) / 2.0 * kRadiansPerDegree;
+            return FootpointResult{true, phi, (phi - root.phi) * root.slope};
+        }
+        if (distance <= outside)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 /// `arc` maps a latitude in radians to its meridian arc, increasing from -90 to 90 degrees.
 template <class Arc>
 FootpointResult bisectFootpoint(double y, const Arc& arc, const std::optional<ArcRoot>& root = {})
 {
+    if (root) {
+        if (const std::optional<FootpointResult> decided = footpointNearRoot(*root))
+            return *decided;
+    }
     // Far beyond the rounding of the arc and the error of the root, and far below the tolerance.
     constexpr double kMargin = 1e-6;
     constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
