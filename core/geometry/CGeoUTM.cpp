@@ -14,6 +14,7 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // The series count longitude in seconds of arc and turn them into radians with the sine of one second.
 const double seno1 = std::sin(4.848136811e-06);
+const double degreesPerRadian = 1.0 / (3600.0 * seno1);
 
 double square(double value)
 {
@@ -79,11 +80,9 @@ double CGeoUTM::Calcula_T1(double phi) const
     return scale * (A * phi - B / 2.0 * sin2 + C / 4.0 * sin4 - D / 6.0 * sin6);
 }
 
-std::pair<double, double> CGeoUTM::arcAndSlope(double phi) const
+std::pair<double, double> CGeoUTM::arcAndSlope(double phi, double sin2, double cos2) const
 {
     const auto [A, B, C, D, scale] = serie;
-    const double sin2 = std::sin(2.0 * phi);
-    const double cos2 = std::cos(2.0 * phi);
     const double sin4 = 2.0 * sin2 * cos2;
     const double sin6 = sin2 * (3.0 - 4.0 * sin2 * sin2);
     const double cos4 = 2.0 * cos2 * cos2 - 1.0;
@@ -94,10 +93,11 @@ std::pair<double, double> CGeoUTM::arcAndSlope(double phi) const
 
 double CGeoUTM::encontrar_fi(double y) const
 {
-    // Newton's method finds the root in three steps; the bisection, whose answer is the one that counts, then
-    // needs the arc only where the root leaves a step in doubt, which is seldom.
-    const std::optional<ArcRoot> root =
-        findArcRoot(y, y / (serie.scale * serie.A), [this](double phi) { return arcAndSlope(phi); });
+    // The bisection, whose answer is the one that counts, needs the arc only where the root of the arc leaves
+    // a step in doubt, which is seldom.
+    const std::optional<ArcRoot> root = findArcRootFromRectifying(
+        y, y / (serie.scale * serie.A),
+        [this](double phi, double sin2, double cos2) { return arcAndSlope(phi, sin2, cos2); });
     const FootpointResult found = bisectFootpoint(
         y, [this](double phi) { return Calcula_T1(phi); }, root);
     if (found.found)
@@ -154,7 +154,6 @@ void CGeoUTM::UTMGeograficas(double x, double y, std::int16_t huso, double& lat,
     const double lon3 = (1.0 + 2.0 * t2 + eta2) / 6.0;
     const double lon5 = (5.0 + 28.0 * t2 + 24.0 * t4 + 6.0 * eta2 + 8.0 * t2 * eta2) / 120.0;
 
-    const double degreesPerRadian = 1.0 / (3600.0 * seno1);
     lat = phi / kRadiansPerDegree - t * arc2 * (lat2 - arc2 * (lat4 - arc2 * lat6)) * degreesPerRadian;
     lon = centralMeridian(huso) + arc / cosPhi * (1.0 - arc2 * (lon3 - arc2 * lon5)) * degreesPerRadian;
 }

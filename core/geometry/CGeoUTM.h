@@ -37,8 +37,9 @@ private:
     /// The northing of a latitude (radians) on the central meridian.
     double Calcula_T1(double phi) const;
 
-    /// The same, and how fast it grows with the latitude (metres per radian).
-    std::pair<double, double> arcAndSlope(double phi) const;
+    /// The same, and how fast it grows with the latitude (metres per radian), from the sine and cosine of
+    /// 2 phi.
+    std::pair<double, double> arcAndSlope(double phi, double sin2, double cos2) const;
 
     /// The footpoint latitude (radians) of a northing; 0, with a message, beyond the poles.
     double encontrar_fi(double y) const;

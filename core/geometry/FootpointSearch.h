@@ -144,22 +144,56 @@ FootpointResult bisectFootpoint(double y, const Arc& arc, const std::optional<Ar
     return {false, phi, difference};
 }
 
+/// The arc bends so little that a step of Newton's method this small leaves an error of its square over a few
+/// hundred: some 1e-15 radians, a nanometre of arc.
+inline constexpr double kLastNewtonStep = 1e-6;
+
 /// Newton's method from `start`; `arcAndSlope` gives the arc of a latitude and its derivative. Nothing when
 /// it does not settle inside the poles, as for a northing beyond them: the bisection alone then decides.
 template <class ArcAndSlope>
 std::optional<ArcRoot> findArcRoot(double y, double start, const ArcAndSlope& arcAndSlope)
 {
     constexpr int kMaxSteps = 8;
-    // The arc bends so little that a step this small leaves an error of its square over a few hundred: some
-    // 1e-15 radians, a nanometre of arc.
-    constexpr double kLastStep = 1e-6;
     double phi = start;
     for (int step = 0; step < kMaxSteps; ++step) {
         const auto [arc, slope] = arcAndSlope(phi);
         const double change = (arc - y) / slope;
         phi -= change;
-        if (std::abs(change) < kLastStep)
+        if (std::abs(change) < kLastNewtonStep)
             return std::abs(phi) < std::numbers::pi / 2.0 ? std::optional(ArcRoot{phi, slope}) : std::nullopt;
     }
     return std::nullopt;
+}
+
+/// findArcRoot for an arc that is a series in the sines of multiples of 2 phi, from the rectifying latitude
+/// `start`: `arcAndSlope(phi, sin2phi, cos2phi)` gives the arc and its slope from the sine and cosine of
+/// 2 phi. Newton's method settles from there in two steps, and the first is so short (some 0.0025 radians)
+/// that the second turns the first's sine and cosine by it with a few terms of their series instead of
+/// computing them anew. Their error stays near that of the sine itself, far below what the root may have.
+template <class ArcAndSlope>
+std::optional<ArcRoot> findArcRootFromRectifying(double y, double start, const ArcAndSlope& arcAndSlope)
+{
+    // Where the terms left out of the turn's series stay below 1e-18.
+    constexpr double kShortStep = 0.004;
+    const double sin2 = std::sin(2.0 * start);
+    const double cos2 = std::cos(2.0 * start);
+    const auto [arc, slope] = arcAndSlope(start, sin2, cos2);
+    const double step = (arc - y) / slope;
+    if (std::abs(step) < kShortStep) {
+        const double phi = start - step;
+        const double turn = -2.0 * step;
+        const double turn2 = turn * turn;
+        const double sinTurn = turn * (1.0 - turn2 * (1.0 / 6.0) * (1.0 - turn2 * (1.0 / 20.0)));
+        const double cosTurn =
+            1.0 - turn2 * 0.5 * (1.0 - turn2 * (1.0 / 12.0) * (1.0 - turn2 * (1.0 / 30.0)));
+        const auto [nextArc, nextSlope] =
+            arcAndSlope(phi, sin2 * cosTurn + cos2 * sinTurn, cos2 * cosTurn - sin2 * sinTurn);
+        const double nextStep = (nextArc - y) / nextSlope;
+        const double root = phi - nextStep;
+        if (std::abs(nextStep) < kLastNewtonStep && std::abs(root) < std::numbers::pi / 2.0)
+            return ArcRoot{root, nextSlope};
+    }
+    // Beyond the poles, or nearly: the steps as they come.
+    return findArcRoot(
+        y, start, [&](double phi) { return arcAndSlope(phi, std::sin(2.0 * phi), std::cos(2.0 * phi)); });
 }
