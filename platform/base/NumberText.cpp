@@ -140,7 +140,7 @@ void writePair(char* at, std::uint32_t value)
 
 /// Writes `count` digits of `fraction` (less than 10^count), leading zeros included, to end just before
 /// `end`; returns where they begin. Eight at a time, whose four pairs do not wait for one another.
-char* writeDecimals(char* end, std::uint64_t fraction, int count)
+[[gnu::always_inline]] inline char* writeDecimals(char* end, std::uint64_t fraction, int count)
 {
     for (; count >= 8; count -= 8) {
         const auto eight = static_cast<std::uint32_t>(fraction % 100'000'000);
@@ -160,6 +160,35 @@ char* writeDecimals(char* end, std::uint64_t fraction, int count)
     return end;
 }
 
+/// Writes the digits of `whole`, at least one, to end just before `end`; returns where they begin.
+char* writeWhole(char* end, std::uint64_t whole)
+{
+    for (; whole >= 100; whole /= 100)
+        writePair(end -= 2, static_cast<std::uint32_t>(whole % 100));
+    if (whole >= 10)
+        writePair(end -= 2, static_cast<std::uint32_t>(whole));
+    else
+        *--end = char('0' + whole);
+    return end;
+}
+
+/// Writes `scaled` / 10^decimals with its `decimals` decimals to end just before `end`, right to left: the
+/// decimals, the point, the whole part. Returns where they begin.
+[[gnu::always_inline]] inline char* writeScaled(char* end, std::uint64_t scaled, int decimals)
+{
+    const std::uint64_t power = kPowersOfTen[decimals];
+    char* first = writeDecimals(end, scaled % power, decimals);
+    if (decimals > 0)
+        *--first = '.';
+    return writeWhole(first, scaled / power);
+}
+
+template <int decimals>
+char* writeScaled(char* end, std::uint64_t scaled)
+{
+    return writeScaled(end, scaled, decimals);
+}
+
 } // namespace
 
 void appendFixed(std::string& out, double value, int decimals)
@@ -167,20 +196,16 @@ void appendFixed(std::string& out, double value, int decimals)
     // Exact integer arithmetic where it fits, which covers coordinates and most other numbers of our files.
     if (decimals >= 0 && decimals <= kMostExactDecimals) {
         if (const std::optional<std::uint64_t> scaled = scaledMagnitude(std::fabs(value), decimals)) {
-            // Written right to left: the decimals, the point, the whole part, the sign.
             char text[48];
             char* const end = std::end(text);
-            const std::uint64_t power = kPowersOfTen[decimals];
-            char* first = writeDecimals(end, *scaled % power, decimals);
-            if (decimals > 0)
-                *--first = '.';
-            char whole[24];
-            const char* wholeEnd = std::to_chars(std::begin(whole), std::end(whole), *scaled / power).ptr;
-            first -= wholeEnd - whole;
-            std::memcpy(first, whole, std::size_t(wholeEnd - whole));
+            // The counts of decimals of coordinates and heights are constants here, so that splitting off the
+            // decimals is a multiplication rather than a division.
+            char* first = decimals == 16  ? writeScaled<16>(end, *scaled)
+                          : decimals == 3 ? writeScaled<3>(end, *scaled)
+                                          : writeScaled(end, *scaled, decimals);
             if (std::signbit(value))
                 *--first = '-';
-            out.append(first, end);
+            out.append(first, std::size_t(end - first));
             return;
         }
     }
