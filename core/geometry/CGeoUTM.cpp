@@ -3,6 +3,7 @@
 #include "core/geometry/FootpointSearch.h"
 #include "platform/arx/CommandLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -137,8 +138,30 @@ void CGeoUTM::GeograficasUTM(double lat, double lon, double& x, double& y, std::
 void CGeoUTM::UTMGeograficas(double x, double y, std::int16_t huso, double& lat, double& lon) const
 {
     const double phi = encontrar_fi(y);
-    const double sinPhi = std::sin(phi);
-    const double cosPhi = std::cos(phi);
+    fromFootpoint(x, phi, std::sin(phi), std::cos(phi), huso, lat, lon);
+}
+
+void CGeoUTM::UTMGeograficas(const double* x, const double* y, std::size_t count, std::int16_t huso,
+                             double* lat, double* lon) const
+{
+    constexpr std::size_t kBatch = 64;
+    double phi[kBatch], sinPhi[kBatch], cosPhi[kBatch];
+    for (std::size_t first = 0; first < count; first += kBatch) {
+        const std::size_t n = std::min(kBatch, count - first);
+        for (std::size_t i = 0; i < n; ++i)
+            phi[i] = encontrar_fi(y[first + i]);
+        for (std::size_t i = 0; i < n; ++i) {
+            sinPhi[i] = std::sin(phi[i]);
+            cosPhi[i] = std::cos(phi[i]);
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            fromFootpoint(x[first + i], phi[i], sinPhi[i], cosPhi[i], huso, lat[first + i], lon[first + i]);
+    }
+}
+
+void CGeoUTM::fromFootpoint(double x, double phi, double sinPhi, double cosPhi, std::int16_t huso,
+                            double& lat, double& lon) const
+{
     const double t = sinPhi / cosPhi;
     const double t2 = t * t;
     const double t4 = t2 * t2;

@@ -2,6 +2,7 @@
 
 #include "core/geometry/Point3.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -21,6 +22,11 @@ public:
     void GeograficasUTM(double lat, double lon, double& x, double& y, std::int16_t& huso, bool forzar) const;
 
     void UTMGeograficas(double x, double y, std::int16_t huso, double& lat, double& lon) const;
+
+    /// The same for `count` points at once, to the same bits: each step is taken for all of them before the
+    /// next, so that the processor overlaps the conversions instead of waiting on each one's long chain.
+    void UTMGeograficas(const double* x, const double* y, std::size_t count, std::int16_t huso, double* lat,
+                        double* lon) const;
 
     /// Places latitude L, longitude M and height `zeta` on the simple globe used for drawing, whose radius
     /// falls linearly from the equator to the poles.
@@ -46,6 +52,10 @@ private:
 
     /// The radius of curvature across the meridian, times the scale factor.
     double scaledNormalRadius(double sinPhi) const;
+
+    /// The latitude and longitude of easting `x` from its footpoint latitude `phi` and its sine and cosine.
+    void fromFootpoint(double x, double phi, double sinPhi, double cosPhi, std::int16_t huso, double& lat,
+                       double& lon) const;
 
     double semiejeMayor = 0.0;
     double semiejeMenor = 0.0;

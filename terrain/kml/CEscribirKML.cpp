@@ -492,21 +492,36 @@ void CEscribirKML::EscribirPlacemarksPuntos(const CDefectoMDT& dft, Progress* pr
     const int cuantos = mdt->puntos.size();
     XmlLineWriter& xml = *fichero;
 
+    // The points are converted a batch at a time, which lets the conversions overlap, and then written.
+    constexpr std::size_t kBatch = 256;
+    const _PUNTOS* lote[kBatch];
+    double x[kBatch], y[kBatch], latitud[kBatch], longitud[kBatch];
     int indice = 0;
-    for (const _PUNTOS& punto : mdt->puntos) {
-        if (progress && indice % kPointsPerCount == 0)
-            progress->EscribirTexto1(
-                formatText("%s %1d / %1d", qUtf8Printable(escribiendo), indice, cuantos));
-        ++indice;
+    const _PUNTOS* siguiente = mdt->puntos.first();
+    while (siguiente) {
+        std::size_t n = 0;
+        for (; n < kBatch && siguiente; ++n, siguiente = siguiente->siguiente) {
+            lote[n] = siguiente;
+            x[n] = siguiente->punto[kX] + offsets.sumaX;
+            y[n] = siguiente->punto[kY] + offsets.sumaY;
+        }
+        geoUTM.UTMGeograficas(x, y, n, huso(), latitud, longitud);
 
-        const Point3& p = punto.punto;
-        xml.lines(kPlacemark);
-        if (opciones.describirXYZ)
-            xml.line("<description>X= ", XmlNumber{p[kX], 3}, "\nY= ", XmlNumber{p[kY], 3},
-                     "\nZ= ", XmlNumber{p[kZ], 3}, "</description>");
-        xml.lines(kPointStart);
-        EscribirLineaPosicion(p, p[kZ] * offsets.escalaZ + offsets.sumaZ, offsets);
-        xml.lines(kPointEnd);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (progress && indice % kPointsPerCount == 0)
+                progress->EscribirTexto1(
+                    formatText("%s %1d / %1d", qUtf8Printable(escribiendo), indice, cuantos));
+            ++indice;
+
+            const Point3& p = lote[i]->punto;
+            xml.lines(kPlacemark);
+            if (opciones.describirXYZ)
+                xml.line("<description>X= ", XmlNumber{p[kX], 3}, "\nY= ", XmlNumber{p[kY], 3},
+                         "\nZ= ", XmlNumber{p[kZ], 3}, "</description>");
+            xml.lines(kPointStart);
+            EscribirLineaPosicion(longitud[i], latitud[i], p[kZ] * offsets.escalaZ + offsets.sumaZ);
+            xml.lines(kPointEnd);
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 #include "platform/base/NumberText.h"
 #include "tests/support/TestSupport.h"
 
+#include <bit>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,31 @@ TEST(CGeoUTM, ANorthingBeyondThePoleIsReportedAndGivesTheEquator)
     EXPECT_EQ(lon, -3.0);
     EXPECT_THAT(commandLine.text.toStdString(),
                 testing::StartsWith("\nError. Devuelvo Latitud = 0.000\nfabs(T1 - y)= 10002035."));
+}
+
+TEST(CGeoUTM, ManyAtOnceGiveTheBitsOfOneByOne)
+{
+    // More than one batch and a part of another, from pole to pole, a northing beyond the pole among them.
+    std::vector<double> x, y;
+    for (int i = 0; i < 150; ++i) {
+        x.push_back(166'000.0 + 4'567.89 * i);
+        y.push_back(-9'990'000.0 + 133'333.3 * i + 1e-7 * i * i);
+    }
+    y[77] = 2e7;
+    const CapturedCommandLine commandLine;
+    for (const bool hayford : {false, true}) {
+        const CGeoUTM utm(hayford);
+        std::vector<double> lat(x.size()), lon(x.size());
+        utm.UTMGeograficas(x.data(), y.data(), x.size(), 31, lat.data(), lon.data());
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            double oneLat = 0, oneLon = 0;
+            utm.UTMGeograficas(x[i], y[i], 31, oneLat, oneLon);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(lat[i]), std::bit_cast<std::uint64_t>(oneLat)) << i;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(lon[i]), std::bit_cast<std::uint64_t>(oneLon)) << i;
+        }
+    }
+    // The northing beyond the pole is reported each time it is converted.
+    EXPECT_EQ(commandLine.text.count("Error. Devuelvo Latitud"), 4);
 }
 
 TEST(CGeoUTM, SimpleGlobe)
