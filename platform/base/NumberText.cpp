@@ -122,6 +122,15 @@ std::optional<std::uint64_t> scaledMagnitude(double magnitude, int decimals)
         return static_cast<std::uint64_t>(product << -shift);
     if (shift >= 128)
         return 0; // below a half of the last decimal
+    if (shift < 64) {
+        // The usual case, coordinates and heights among them, in 64-bit halves: the quotient fits in one.
+        const auto low = static_cast<std::uint64_t>(product);
+        const auto high = static_cast<std::uint64_t>(product >> 64);
+        const std::uint64_t quotient = high << (64 - shift) | low >> shift;
+        const std::uint64_t remainder = low & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        return quotient + (remainder > half || (remainder == half && (quotient & 1) != 0));
+    }
     const unsigned __int128 quotient = product >> shift;
     const unsigned __int128 remainder = product - (quotient << shift);
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
