@@ -74,9 +74,13 @@ void run(benchmark::State& state, Export form)
     // The anchor needs the document's size.
     ours();
     const qint64 bytes = QFileInfo(kml).size();
+    // Both steps write a new file: replacing this one would add the freeing of its blocks, which can take
+    // longer than a tenth of a second, to our step alone.
+    QFile::remove(kml);
     const auto anchor = [&] { writePlainBytes(plain, bytes); };
 
-    int repetition = 0;
+    // Each repetition is a call of its own, so the count that takes turns outlives it.
+    static int repetition = 0;
     for (auto _ : state) {
         MeasuredStep mine{}, theirs{};
         inTurn(
