@@ -106,6 +106,9 @@ constexpr std::array<double, kMostExactDecimals + 1> kExactBelow = [] {
 
 /// `magnitude` times 10^decimals, rounded to the nearest integer and to even on a tie, as printf rounds the
 /// exact binary value. Empty when it might not fit.
+/// GCC and Clang's 128-bit integer, which the exact product of a mantissa and a power of ten needs.
+__extension__ using Uint128 = unsigned __int128;
+
 std::optional<std::uint64_t> scaledMagnitude(double magnitude, int decimals)
 {
     if (!(magnitude < kExactBelow[decimals]))
@@ -117,7 +120,7 @@ std::optional<std::uint64_t> scaledMagnitude(double magnitude, int decimals)
     const std::uint64_t mantissa = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
     const int shift = biased == 0 ? 1074 : 1075 - biased;
 
-    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kPowersOfTen[decimals];
+    const Uint128 product = static_cast<Uint128>(mantissa) * kPowersOfTen[decimals];
     if (shift <= 0)
         return static_cast<std::uint64_t>(product << -shift);
     if (shift >= 128)
@@ -131,9 +134,9 @@ std::optional<std::uint64_t> scaledMagnitude(double magnitude, int decimals)
         const std::uint64_t half = std::uint64_t{1} << (shift - 1);
         return quotient + (remainder > half || (remainder == half && (quotient & 1) != 0));
     }
-    const unsigned __int128 quotient = product >> shift;
-    const unsigned __int128 remainder = product - (quotient << shift);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const Uint128 quotient = product >> shift;
+    const Uint128 remainder = product - (quotient << shift);
+    const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
     const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
     return static_cast<std::uint64_t>(quotient + up);
 }

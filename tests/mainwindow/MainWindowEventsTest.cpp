@@ -1444,9 +1444,10 @@ TEST_F(MainWindowEvents, EveryCodeOfEverySender)
     // Every text that the reports show is in the language file.
     for (const QString& text : shown) {
         if (!text.isEmpty() && !text.startsWith("File saved at") && !text.startsWith("Exporting the trail") &&
-            !text.contains("a.jpg"))
+            !text.contains("a.jpg")) {
             EXPECT_TRUE(spanish.DameTraduccion(toView(text)))
                 << "resources/Caminova.lng.txt lacks " << text.toStdString();
+        }
     }
 }
 

@@ -72,8 +72,9 @@ TEST(FootpointSearch, ARootChangesNothingButTheWork)
 
             ASSERT_EQ(hinted.found, plain.found) << y;
             ASSERT_TRUE(identical(hinted.phi, plain.phi)) << y;
-            if (!plain.found)
+            if (!plain.found) {
                 ASSERT_TRUE(identical(hinted.difference, plain.difference)) << y;
+            }
             EXPECT_EQ(root.has_value(), std::abs(y) < pole) << y;
         }
         EXPECT_LT(hintedWork * 5, plainWork);
@@ -112,20 +113,23 @@ TEST(FootpointSearch, TheRootFromTheRectifyingLatitudeChangesNothingButTheWork)
             const double start = y / (arc.scale * arc.A);
             evaluations = 0;
             const std::optional<ArcRoot> root = findArcRootFromRectifying(y, start, counted);
-            if (std::abs(y) < pole - 1)
+            if (std::abs(y) < pole - 1) {
                 EXPECT_EQ(evaluations, 2) << y;
+            }
             const std::optional<ArcRoot> stepped =
                 findArcRoot(y, start, [&](double phi) { return arc.withSlope(phi); });
             ASSERT_EQ(root.has_value(), stepped.has_value()) << y;
-            if (root)
+            if (root) {
                 EXPECT_NEAR(root->phi, stepped->phi, 1e-15) << y;
+            }
 
             const FootpointResult plain = bisectFootpoint(y, arc);
             const FootpointResult hinted = bisectFootpoint(y, arc, root);
             ASSERT_EQ(hinted.found, plain.found) << y;
             ASSERT_TRUE(identical(hinted.phi, plain.phi)) << y;
-            if (!plain.found)
+            if (!plain.found) {
                 ASSERT_TRUE(identical(hinted.difference, plain.difference)) << y;
+            }
         }
     }
 }

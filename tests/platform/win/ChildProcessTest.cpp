@@ -94,11 +94,12 @@ TEST(ChildProcess, StopsAReadingThatOutlastsTheLimit)
         EXPECT_EQ(ChildProcess::readOutput("sh", {"-c", "echo $$ >\"$0\"; " + c.script, pidFile}, 3, 200ms),
                   c.output);
         EXPECT_LT(clock.elapsed(), 1200);
-        // The program is gone, not left behind. On a busy machine it may be stopped before it wrote its number
-        // (kill(0, ...) would ask about our own process group).
+        // The program is gone, not left behind. On a busy machine it may be stopped before it wrote its
+        // number (kill(0, ...) would ask about our own process group).
         const int pid = readFile(pidFile).trimmed().toInt();
-        if (pid > 0)
+        if (pid > 0) {
             EXPECT_NE(::kill(pid, 0), 0);
+        }
     }
 }
 
