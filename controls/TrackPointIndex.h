@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/base/HugePages.h"
 #include "trail/TrailRecords.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -38,27 +41,43 @@ public:
     /// `preferred` come before the others.
     _RUTA* nearestTrail(double x, double y, const _RUTA* preferred = nullptr) const;
 
+    /// Whether the marked trails of `trails` are still the ones it was built from: the same trails in the
+    /// same order, each with as many points and the same first and last one. It cannot see points that
+    /// moved in place.
+    bool builtFrom(const LinkedList<_RUTA>& trails) const;
+
 private:
-    struct Entry {
-        double x;
-        double y;
-        int order; ///< in the walk
-    };
+    using Position = std::array<double, 2>;
     struct Owner {
         int first; ///< the order of its first point
         _RUTA* trail;
+    };
+    /// What a marked trail was when the index was built.
+    struct Marked {
+        const _RUTA* trail;
+        const _TRACKPOINT* first;
+        const _TRACKPOINT* last;
+        int size;
+        bool operator==(const Marked&) const = default;
     };
 
     /// The order of the nearest point within `limit`, those of orders [preferredFirst, preferredEnd) first
     /// on ties; -1 when there is none.
     int search(double x, double y, double limit, int preferredFirst, int preferredEnd) const;
-    void buildGrid(std::vector<Entry> entries);
+    /// The same, for a limit that reaches only a few cells: those cells and no others; false when the limit
+    /// reaches more.
+    bool searchWithin(double x, double y, double limit, int& best) const;
+    void buildGrid(const WorkArray<Position>& byOrder);
     std::size_t cellOf(double x, double y) const;
+    /// The cell along one axis, unclamped, for an offset from the grid's corner.
+    long long cellAlong(double offset) const;
 
-    std::vector<_TRACKPOINT*> points_; ///< by order
-    std::vector<Owner> owners_;        ///< by order of their first point
-    std::vector<Entry> entries_;       ///< cell after cell
-    std::vector<int> cellStart_;       ///< the first entry of each cell, and the end
+    std::vector<Marked> marked_;
+    WorkArray<_TRACKPOINT*> points_;     ///< by order
+    std::vector<Owner> owners_;          ///< by order of their first point
+    WorkArray<Position> positions_;      ///< cell after cell, by order inside each cell
+    WorkArray<std::int32_t> orders_;     ///< of each position
+    WorkArray<std::uint32_t> cellStart_; ///< the first position of each cell, and the end
     double minX_ = 0.0;
     double minY_ = 0.0;
     double cell_ = 1.0;
