@@ -218,12 +218,14 @@ void addRecordedWalk(CLibreriaSendaro& lib, int index)
 /// 1,000 way points, against ten marked trails of 1,000,000 points in all; against converting the same
 /// 100,000 points to UTM with CGeoUTM and nothing more. With `othersDeleted` the nine other trails were
 /// deleted on the map, and the commit deletes them; otherwise the map did not show them, and they stay.
+/// What the edition does once when it begins, for the commit, is reported on its own.
 void CommitEdition(benchmark::State& state)
 {
     const bool othersDeleted = state.range(0) != 0;
     Session session;
     session.showMap();
     std::vector<LatLng> edited;
+    std::vector<double> editionStarts;
 
     const auto prepare = [&] {
         session.lib.InicializarMemoria();
@@ -233,6 +235,7 @@ void CommitEdition(benchmark::State& state)
             ruta.seleccionada = othersDeleted || &ruta == session.lib.rutas.first();
         session.map.DibujarGMapRutas(false);
         session.map.rutaActiva = session.lib.rutas.first();
+        editionStarts.push_back(milliseconds([&] { session.map.beginEdition(); }));
         auto& routes = session.map.routeOverlay->Routes;
         routes.resize(1);
         std::vector<LatLng>& points = routes[0]->EditPoints();
@@ -275,6 +278,7 @@ void CommitEdition(benchmark::State& state)
             reads.push_back(milliseconds(readMarked));
         state.counters["read_marked_ms"] = median(reads);
         alternate(state, 7, ours, anchor, prepare);
+        state.counters["edition_start_ms"] = median(editionStarts);
         const _RUTA* ruta = session.lib.rutas.first();
         if (session.lib.rutas.size() != (othersDeleted ? 1 : kMarkedTrails) ||
             ruta->trackPoints.size() != kMarkedPointsPerTrail || ruta->wayPoints.size() != kEditedWayPoints ||

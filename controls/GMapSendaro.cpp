@@ -1,6 +1,7 @@
 #include "controls/GMapSendaro.h"
 
 #include "controls/ControlEvents.h"
+#include "controls/TrackPointIndex.h"
 #include "core/settings/CDefectoSendaro.h"
 #include "platform/arx/CommandLine.h"
 #include "platform/base/NumberText.h"
@@ -72,6 +73,8 @@ GMapSendaro::GMapSendaro(QWidget* parent) : QWidget(parent)
                                         const MapMouseEvent& event) { onMarkerClick(marker, event); };
     gMapControl1.OnMouseClick = [this](const MapMouseEvent& event) { onMouseClick(event); };
 }
+
+GMapSendaro::~GMapSendaro() = default;
 
 MapPen GMapSendaro::pen(COLORREF color, int width)
 {

@@ -13,6 +13,7 @@
 class CDefectoSendaro;
 class CLibreriaSendaro;
 class ControlEventReceiver;
+class TrackPointIndex;
 struct _RUTA;
 struct _WAYPOINT;
 
@@ -29,6 +30,7 @@ struct _WAYPOINT;
 class GMapSendaro : public QWidget {
 public:
     explicit GMapSendaro(QWidget* parent = nullptr);
+    ~GMapSendaro() override;
 
     // Set by the host; none of them is owned.
     ControlEventReceiver* Papa = nullptr;
@@ -107,6 +109,10 @@ public:
     /// Removes the selected (red) way-point markers; their records go at the commit.
     void BorrarWaypointsSelected();
     bool hayWayPointsSeleccionados() const;
+    /// Called by the host when an edition begins, once it has marked the trails of the edition: takes their
+    /// track points into the index that the commit searches, so that the commit need not read them all.
+    /// The trails do not change while the edition lasts; the next full redraw or the commit lets it go.
+    void beginEdition();
     /// Writes the routes and way-point markers of the edition into the trail library.
     void saveEdition();
 
@@ -194,6 +200,8 @@ private:
     std::vector<std::int32_t> shownTrails_;
     /// Where the mouse was last seen.
     LatLng mouse_;
+    /// The track points of the trails of the edition, taken when it began.
+    std::unique_ptr<TrackPointIndex> markedPoints_;
 
     MapProviderTable providers_;
 };

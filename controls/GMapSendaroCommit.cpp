@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -73,6 +74,14 @@ void copyAttributes(_RUTA& to, const _RUTA& from)
 }
 
 } // namespace
+
+void GMapSendaro::beginEdition()
+{
+    markedPoints_.reset();
+    // Without a search radius no point inherits anything, and the commit searches nothing.
+    if (lib && dft && dft->radioBusquedaCota >= 0.0)
+        markedPoints_ = std::make_unique<TrackPointIndex>(lib->rutas, TrackPointIndex::Coordinates::Utm);
+}
 
 void GMapSendaro::saveEdition()
 {
@@ -155,7 +164,10 @@ void GMapSendaro::saveEdition()
 
     // New points take what the GPS recorded at an old point that lies within the search radius.
     const double radius = dft->radioBusquedaCota;
-    if (radius >= 0.0) {
+    std::unique_ptr<TrackPointIndex> old = std::move(markedPoints_);
+    if (radius >= 0.0 && !(old && old->builtFrom(lib->rutas))) {
+        // The edition began without an index, or the trails changed since: only the points that may lie
+        // within the radius of a new one.
         TrackPointIndex::Box reach{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
                                    -std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
         for (const _RUTA& record : records) {
@@ -169,16 +181,19 @@ void GMapSendaro::saveEdition()
         // A little more than the radius, so that no rounding leaves out a point that lies within it.
         const double margin = radius * 1.000001 + 1e-6;
         reach = {reach.minX - margin, reach.minY - margin, reach.maxX + margin, reach.maxY + margin};
-        const TrackPointIndex old(lib->rutas, TrackPointIndex::Coordinates::Utm, reach);
+        old = std::make_unique<TrackPointIndex>(lib->rutas, TrackPointIndex::Coordinates::Utm, reach);
+    }
+    if (radius >= 0.0) {
         for (_RUTA& record : records) {
             for (_TRACKPOINT& point : record.trackPoints) {
-                if (const _TRACKPOINT* nearest = old.nearest(point.x, point.y, radius)) {
+                if (const _TRACKPOINT* nearest = old->nearest(point.x, point.y, radius)) {
                     point.zGPS = nearest->zGPS;
                     copyDateTime(point, *nearest);
                 }
             }
         }
     }
+    old.reset(); // it points at track points that the merge frees
 
     // Each marker becomes a way point of the record with the nearest track point.
     for (_RUTA& record : records)

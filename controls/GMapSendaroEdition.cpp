@@ -3,6 +3,7 @@
 
 #include "controls/GMapSendaro.h"
 
+#include "controls/TrackPointIndex.h"
 #include "core/geometry/CGeometria.h"
 #include "core/settings/CDefectoSendaro.h"
 #include "platform/base/NumberText.h"
@@ -61,6 +62,7 @@ void GMapSendaro::dropEditObjects()
     nPuntoActivo = 0;
     moverRuta = unirRuta = botonIzquierdoPulsandolo = false;
     shownTrails_.clear();
+    markedPoints_.reset();
 }
 
 // ---- Mouse

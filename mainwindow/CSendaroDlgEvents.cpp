@@ -506,6 +506,7 @@ void CSendaroDlg::startEdition()
         mapa->rutaActiva = rutaActiva;
     marcarRutasSeleccionadas();
     enableOutsideEdition(false);
+    mapa->beginEdition();
 }
 
 void CSendaroDlg::refuseEdition()

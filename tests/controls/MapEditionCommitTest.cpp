@@ -96,9 +96,11 @@ TEST_F(MapEditionCommitTest, OldVerticesKeepWhatTheGpsRecordedAndInsertedOnesAre
         QPoint inserted;
         double zGPS; ///< negative: interpolated between 110 and 120
         const char16_t* hora;
+        bool neighbourReplaced = false; ///< after the edition began: the commit reads the trails anew
     } cases[] = {
         {"in the open", {240, 230}, -1.0, u"10:01:00"},
         {"on a vertex of another edited trail", {150, 300}, 555.0, u"09:59:59"},
+        {"on a vertex of a trail that replaced it during the edition", {150, 300}, 777.0, u"09:58:00", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,6 +113,13 @@ TEST_F(MapEditionCommitTest, OldVerticesKeepWhatTheGpsRecordedAndInsertedOnesAre
         redraw();
         const std::int32_t id = edited->id;
         pick({180, 200});
+        if (c.neighbourReplaced) {
+            _RUTA* replacement = recordedTrail({{150, 300}, {250, 300}});
+            CLibreriaSendaro::Borrar(lib.rutas, std::exchange(neighbour, replacement));
+            neighbour->marcada = true;
+            neighbour->trackPoints.first()->zGPS = 777.0;
+            neighbour->trackPoints.first()->hora = u"09:58:00";
+        }
         click(c.inserted);
         saveTheEdition();
 
@@ -141,7 +150,7 @@ TEST_F(MapEditionCommitTest, OldVerticesKeepWhatTheGpsRecordedAndInsertedOnesAre
         EXPECT_EQ(inserted.y, y);
         EXPECT_TRUE(edited->marcada);
         EXPECT_FALSE(edited->marcaEdicion);
-        EXPECT_EQ(neighbour->trackPoints.first()->zGPS, 555.0);
+        EXPECT_EQ(neighbour->trackPoints.first()->zGPS, c.neighbourReplaced ? 777.0 : 555.0);
     }
 }
 

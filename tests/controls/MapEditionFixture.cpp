@@ -34,6 +34,7 @@ void MapEditionFixture::press(int code)
         }
         for (_RUTA& ruta : lib.rutas)
             ruta.marcada = ruta.marcada || ruta.seleccionada;
+        map.beginEdition();
     }
     const bool editing = map.modoEdicion == 1;
     const bool started = editing && !map.pincharPuntoInicial;
