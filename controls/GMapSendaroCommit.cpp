@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -23,11 +24,6 @@ struct MarkerTarget {
     bool isNew = false;
     std::optional<std::int32_t> trailId;
     std::optional<std::int32_t> wayPointId;
-
-    bool names(std::int32_t trail, std::int32_t wayPoint) const
-    {
-        return !isNew && trailId == trail && wayPointId == wayPoint;
-    }
 };
 
 MarkerTarget targetOf(const MapMarker& marker)
@@ -107,13 +103,17 @@ void GMapSendaro::saveEdition()
 
     // Way points whose markers were deleted on the map.
     if (wayPointsShown) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> named; // trail and way point ids, sorted
+        for (const auto& [marker, target] : markers) {
+            if (!target.isNew && target.trailId && target.wayPointId)
+                named.emplace_back(*target.trailId, *target.wayPointId);
+        }
+        std::ranges::sort(named);
         for (_RUTA& ruta : lib->rutas) {
             if (!edited(ruta))
                 continue;
-            for (_WAYPOINT& point : ruta.wayPoints) {
-                point.marcado = std::ranges::any_of(
-                    markers, [&](const auto& marker) { return marker.second.names(ruta.id, point.id); });
-            }
+            for (_WAYPOINT& point : ruta.wayPoints)
+                point.marcado = std::ranges::binary_search(named, std::pair(ruta.id, point.id));
             for (_WAYPOINT* point = ruta.wayPoints.first(); point;)
                 point = point->marcado ? point->siguiente : CLibreriaSendaro::Borrar(ruta.wayPoints, point);
             for (_WAYPOINT& point : ruta.wayPoints)
@@ -153,12 +153,13 @@ void GMapSendaro::saveEdition()
             record->huso = lib->configuracion.huso;
         else
             record->huso = CGeoUTM::DameHuso(points.front().lng);
+        _TRACKPOINT* point = CLibreriaSendaro::appendTrackPoints(record->trackPoints, int(points.size()));
         for (const LatLng position : points) {
-            _TRACKPOINT* point = CLibreriaSendaro::IncluyeDato(record->trackPoints);
             point->longitud = position.lng;
             point->latitud = position.lat;
             lib->utm.GeograficasUTM(position.lat, position.lng, point->x, point->y, record->huso, true);
             modelElevation(*point);
+            point = point->siguiente;
         }
     }
 
@@ -201,6 +202,8 @@ void GMapSendaro::saveEdition()
     if (!markers.empty()) {
         const TrackPointIndex byPosition(records, TrackPointIndex::Coordinates::Geographic);
         const QString newWayPointName = LeeString("New WayPoint");
+        // The highest display number of each record's way points, to which only this loop adds.
+        std::unordered_map<const _RUTA*, std::int32_t> highestNumbers;
         for (const auto& [marker, target] : markers) {
             // Where tracks are equally near, as two copies of one trail are, a way point stays with its own.
             const _RUTA* own = target.trailId ? trailWithId(records, *target.trailId) : nullptr;
@@ -208,7 +211,10 @@ void GMapSendaro::saveEdition()
             if (!to)
                 continue;
             _WAYPOINT* point = nullptr;
-            const std::int32_t numero = successor(CLibreriaSendaro::MaxNumeroWayPoint(to));
+            auto highest = highestNumbers.find(to);
+            if (highest == highestNumbers.end())
+                highest = highestNumbers.emplace(to, CLibreriaSendaro::MaxNumeroWayPoint(to)).first;
+            const std::int32_t numero = successor(highest->second);
             if (target.isNew) {
                 point = CLibreriaSendaro::IncluyeDato(to->wayPoints);
                 point->nombre = newWayPointName;
@@ -225,7 +231,7 @@ void GMapSendaro::saveEdition()
                 copyDateTime(*point, *source);
                 CLibreriaSendaro::Borrar(from->wayPoints, &*source);
             }
-            point->numero = numero;
+            point->numero = highest->second = numero;
             point->longitud = marker->Position.lng;
             point->latitud = marker->Position.lat;
             lib->utm.GeograficasUTM(point->latitud, point->longitud, point->x, point->y, to->huso, true);

@@ -48,10 +48,11 @@ Point* createPoint(PointList<Point>& list, Point* anchor, bool insertar, bool ma
     return insertAtAnchor(list, anchor, insertar, std::move(point));
 }
 
-/// Fills the points between two known ones in proportion to the distance along the trail.
-void interpolateElevations(const _TRACKPOINT& from, const _TRACKPOINT& to)
+/// Fills the points between two known ones in proportion to the distance along the trail. `remaining` is
+/// scratch space, kept by the caller for the next run.
+void interpolateElevations(const _TRACKPOINT& from, const _TRACKPOINT& to, std::vector<double>& remaining)
 {
-    std::vector<double> remaining{0.0};
+    remaining.assign(1, 0.0);
     for (const _TRACKPOINT* point = &to; point != &from; point = point->anterior)
         remaining.push_back(remaining.back() + planDistance(*point->anterior, *point));
 
@@ -112,6 +113,23 @@ _WAYPOINT* CLibreriaSendaro::IncluyeDato(PointList<_WAYPOINT>& list, _WAYPOINT* 
                                          bool marcado, const _WAYPOINT* copia)
 {
     return createPoint(list, anchor, insertar, marcado, copia);
+}
+
+_TRACKPOINT* CLibreriaSendaro::appendTrackPoints(PointList<_TRACKPOINT>& list, int count)
+{
+    DateTimeText fecha;
+    DateTimeText hora;
+    CFechaHora::DameFechaHora(fecha, hora);
+    _TRACKPOINT* first = nullptr;
+    for (int i = 0; i < count; ++i) {
+        auto point = std::make_unique<_TRACKPOINT>();
+        point->fecha = fecha;
+        point->hora = hora;
+        point->id = successor(list.highestId());
+        _TRACKPOINT* const added = list.append(std::move(point));
+        first = first ? first : added;
+    }
+    return first;
 }
 
 int CLibreriaSendaro::DameIndiceSegunRuta(const _RUTA* ruta) const
@@ -188,6 +206,7 @@ void CLibreriaSendaro::CalcularCotasRutasMarcadas(bool tiemposTambien)
 
 void CLibreriaSendaro::fillElevations(_RUTA& ruta, bool withTimes)
 {
+    std::vector<double> remaining;
     // Each turn takes one run of unknown points: from `first` up to `after`, the next known point.
     for (_TRACKPOINT* first = ruta.trackPoints.first(); first;) {
         _TRACKPOINT* after = first;
@@ -198,7 +217,7 @@ void CLibreriaSendaro::fillElevations(_RUTA& ruta, bool withTimes)
             return;
 
         if (before && after && first != after)
-            interpolateElevations(*before, *after);
+            interpolateElevations(*before, *after, remaining);
         for (_TRACKPOINT* point = first; point != after; point = point->siguiente) {
             if (!before)
                 point->zGPS = after->zGPS;

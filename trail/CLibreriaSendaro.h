@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/geometry/CGeoUTM.h"
-#include "trail/TrailRecords.h"
 #include "terrain/model/CVoronoi.h"
+#include "trail/TrailRecords.h"
 
 #include <functional>
 #include <limits>
@@ -67,6 +67,10 @@ public:
     static _WAYPOINT* IncluyeDato(PointList<_WAYPOINT>& list, _WAYPOINT* anchor = nullptr,
                                   bool insertar = false, bool marcado = false,
                                   const _WAYPOINT* copia = nullptr);
+    /// `count` new points at the end of `list`, each as IncluyeDato(list) makes it, but all with the date
+    /// and time of one reading of the clock, which costs more than the rest of a point; the first of them,
+    /// null for none.
+    static _TRACKPOINT* appendTrackPoints(PointList<_TRACKPOINT>& list, int count);
 
     /// Frees a record, a trail with its points, and returns the one that followed it.
     template <class List>
