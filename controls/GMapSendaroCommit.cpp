@@ -125,6 +125,7 @@ void GMapSendaro::saveEdition()
     std::int32_t displayNumber = lib->rutas.empty() ? 1 : successor(lib->rutas.last()->numero);
     const QString newTrailName = LeeString("New Trail");
     LinkedList<_RUTA> records;
+    std::vector<TrackPointIndex::Route> recordPositions; // what their track points are made from
     for (const auto& route : routeOverlay->Routes) {
         const MapRecord::Kind kind = route->Record.kind;
         if (kind != MapRecord::Kind::Trail && kind != MapRecord::Kind::NewTrail)
@@ -153,6 +154,7 @@ void GMapSendaro::saveEdition()
             record->huso = lib->configuracion.huso;
         else
             record->huso = CGeoUTM::DameHuso(points.front().lng);
+        recordPositions.push_back({record, points});
         _TRACKPOINT* point = CLibreriaSendaro::appendTrackPoints(record->trackPoints, int(points.size()));
         for (const LatLng position : points) {
             point->longitud = position.lng;
@@ -200,7 +202,8 @@ void GMapSendaro::saveEdition()
     for (_RUTA& record : records)
         record.marcada = true;
     if (!markers.empty()) {
-        const TrackPointIndex byPosition(records, TrackPointIndex::Coordinates::Geographic);
+        // The records' points, read from the positions they were made from.
+        const TrackPointIndex byPosition(recordPositions);
         const QString newWayPointName = LeeString("New WayPoint");
         // The highest display number of each record's way points, to which only this loop adds.
         std::unordered_map<const _RUTA*, std::int32_t> highestNumbers;

@@ -47,7 +47,7 @@ TrackPointIndex::TrackPointIndex(const LinkedList<_RUTA>& trails, Coordinates co
                 !std::isfinite(x) || !std::isfinite(y))
                 continue;
             if (!std::exchange(owned, true))
-                owners_.push_back({size(), &trail});
+                owners_.push_back({int(points_.size()), &trail});
             byOrder.push_back({x, y});
             points_.push_back(&point);
         }
@@ -58,6 +58,26 @@ TrackPointIndex::TrackPointIndex(const LinkedList<_RUTA>& trails, Coordinates co
 TrackPointIndex::TrackPointIndex(const LinkedList<_RUTA>& trails, Coordinates coordinates)
     : TrackPointIndex(trails, coordinates, Box())
 {
+}
+
+TrackPointIndex::TrackPointIndex(std::span<const Route> routes)
+{
+    std::size_t expected = 0;
+    for (const Route& route : routes)
+        expected += route.positions.size();
+    WorkArray<Position> byOrder;
+    byOrder.reserve(expected);
+    for (const Route& route : routes) {
+        bool owned = false;
+        for (const LatLng position : route.positions) {
+            if (!std::isfinite(position.lng) || !std::isfinite(position.lat))
+                continue;
+            if (!std::exchange(owned, true))
+                owners_.push_back({int(byOrder.size()), route.trail});
+            byOrder.push_back({position.lng, position.lat});
+        }
+    }
+    buildGrid(byOrder);
 }
 
 bool TrackPointIndex::builtFrom(const LinkedList<_RUTA>& trails) const
@@ -253,7 +273,7 @@ int TrackPointIndex::search(double x, double y, double limit, int preferredFirst
 
 _TRACKPOINT* TrackPointIndex::nearest(double x, double y, double limit) const
 {
-    const int order = search(x, y, limit, 0, 0);
+    const int order = points_.empty() ? -1 : search(x, y, limit, 0, 0);
     return order < 0 ? nullptr : points_[std::size_t(order)];
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/base/HugePages.h"
+#include "platform/map/projection/LatLng.h"
 #include "trail/TrailRecords.h"
 
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 /// The track points of the marked trails of a list, sorted into a grid of cells, so that the point nearest to
@@ -32,7 +34,17 @@ public:
     TrackPointIndex(const LinkedList<_RUTA>& trails, Coordinates coordinates, const Box& within);
     TrackPointIndex(const LinkedList<_RUTA>& trails, Coordinates coordinates);
 
-    int size() const { return int(points_.size()); }
+    /// The positions that the track points of a trail are made from, in their order.
+    struct Route {
+        _RUTA* trail;
+        std::span<const LatLng> positions;
+    };
+    /// Trails known by the positions of their points alone, as an index of them, marked and in this order,
+    /// in geographic coordinates would hold them; it finds their trails, not their points (nearest finds
+    /// none).
+    explicit TrackPointIndex(std::span<const Route> routes);
+
+    int size() const { return int(positions_.size()); }
 
     /// The nearest point at a distance of at most `limit`; null when there is none that near.
     _TRACKPOINT* nearest(double x, double y, double limit = std::numeric_limits<double>::max()) const;

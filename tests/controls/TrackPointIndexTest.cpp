@@ -120,6 +120,22 @@ TEST(TrackPointIndex, FindsWhatAWalkOfEveryPointFinds)
             const RandomEdit edit = randomEdit(seed, c.points, c.spread, c.queries);
             for (const Coordinates coordinates : {Coordinates::Utm, Coordinates::Geographic}) {
                 const TrackPointIndex index(edit.trails, coordinates);
+                // The same trails known only by the positions of their points, as the commit knows its
+                // new records.
+                std::vector<std::vector<LatLng>> positions;
+                std::vector<TrackPointIndex::Route> routes;
+                for (_RUTA& ruta : edit.trails) {
+                    if (!ruta.marcada)
+                        continue;
+                    std::vector<LatLng>& points = positions.emplace_back();
+                    for (const _TRACKPOINT& point : ruta.trackPoints)
+                        points.push_back({point.latitud, point.longitud});
+                }
+                for (std::size_t i = 0; _RUTA & ruta : edit.trails) {
+                    if (ruta.marcada)
+                        routes.push_back({&ruta, positions[i++]});
+                }
+                const TrackPointIndex byPositions(routes);
                 for (const Point3& utm : edit.positions) {
                     const Point3 position = inCoordinates(utm, coordinates);
                     for (const double limit : limits) {
@@ -135,6 +151,11 @@ TEST(TrackPointIndex, FindsWhatAWalkOfEveryPointFinds)
                             walkNearestTrail(edit.trails, position, coordinates, preferred);
                         ASSERT_EQ(index.nearestTrail(position[kX], position[kY], preferred), expected)
                             << position[kX] << ", " << position[kY];
+                        if (coordinates == Coordinates::Geographic) {
+                            ASSERT_EQ(byPositions.nearestTrail(position[kX], position[kY], preferred),
+                                      expected)
+                                << position[kX] << ", " << position[kY];
+                        }
                         decidedByPreference +=
                             preferred && expected == preferred &&
                             expected != walkNearestTrail(edit.trails, position, coordinates, nullptr);
