@@ -129,6 +129,7 @@ void TrackPointIndex::buildGrid(const WorkArray<Position>& byOrder)
         columns_ = static_cast<long long>(cellsAlong(width));
         rows_ = static_cast<long long>(cellsAlong(height));
     }
+    inverseCell_ = 1.0 / cell_;
     slack_ = 1e-9 * (std::abs(minX_) + std::abs(minY_) + width + height + cell_);
 
     // A counting sort by cell keeps the walk's order inside each cell. Each cell's start serves as the place
@@ -155,7 +156,7 @@ void TrackPointIndex::buildGrid(const WorkArray<Position>& byOrder)
 long long TrackPointIndex::cellAlong(double offset) const
 {
     // Far outside the grid the exact cell does not matter, only that it lies beyond.
-    return static_cast<long long>(std::clamp(std::floor(offset / cell_), -1e15, 1e15));
+    return static_cast<long long>(std::clamp(std::floor(offset * inverseCell_), -1e15, 1e15));
 }
 
 std::size_t TrackPointIndex::cellOf(double x, double y) const

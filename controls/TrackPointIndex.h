@@ -93,6 +93,8 @@ private:
     double minX_ = 0.0;
     double minY_ = 0.0;
     double cell_ = 1.0;
+    /// Cells are counted by multiplying with it, the same way for points and for searches.
+    double inverseCell_ = 1.0;
     long long columns_ = 0;
     long long rows_ = 0;
     /// Far more than the rounding of a cell's edges, far less than a cell.
