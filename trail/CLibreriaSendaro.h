@@ -68,7 +68,7 @@ public:
                                   bool insertar = false, bool marcado = false,
                                   const _WAYPOINT* copia = nullptr);
     /// `count` new points at the end of `list`, each as IncluyeDato(list) makes it, but all with the date
-    /// and time of one reading of the clock, which costs more than the rest of a point; the first of them,
+    /// and time of one reading of the clock, which can cost as much as making a point; the first of them,
     /// null for none.
     static _TRACKPOINT* appendTrackPoints(PointList<_TRACKPOINT>& list, int count);
 
