@@ -220,6 +220,38 @@ struct TrailRowCache : GridRowTag {
         return position >= 0 && position < int(index.size()) ? index[position] : nullptr;
     }
 
+    /// After the rows at `positions` (ascending) went with their points: the index without those points,
+    /// true when it still stands for the list. An index that stood for the list before, and whose neighbours
+    /// of each gap are now linked to each other, does; any other is emptied, to be built again when needed.
+    template <class Point>
+    static bool dropAt(std::vector<Point*>& index, const PointList<Point>& points,
+                       const std::vector<int>& positions)
+    {
+        if (index.size() != std::size_t(points.size()) + positions.size()) {
+            index.clear();
+            return false;
+        }
+        std::size_t kept = 0;
+        auto removed = positions.begin();
+        for (std::size_t position = 0; position < index.size(); ++position) {
+            if (removed != positions.end() && std::size_t(*removed) == position)
+                ++removed;
+            else
+                index[kept++] = index[position];
+        }
+        index.resize(kept);
+        for (std::size_t gap = 0; gap < positions.size(); ++gap) {
+            const std::size_t at = std::size_t(positions[gap]) - gap;
+            const Point* const before = at > 0 ? index[at - 1] : nullptr;
+            const Point* const after = at < kept ? index[at] : nullptr;
+            if ((before ? before->siguiente : points.first()) != after) {
+                index.clear();
+                return false;
+            }
+        }
+        return true;
+    }
+
     const std::array<double, 7>& stats()
     {
         if (!statistics) {
@@ -465,6 +497,70 @@ void TableSendaro::RowCountChanged(GridRowCollection& rows)
         return;
     if (auto* cache = dynamic_cast<TrailRowCache*>(rows.ParentRow().RootRow().Tag()))
         cache->forgetPoints();
+}
+
+namespace {
+
+/// Only `active` of the points keeps its flag. The flags are written only where they change, so that the
+/// records of a long trail are read and not all written back.
+template <class Point>
+void unmarkAllBut(const PointList<Point>& points, const std::vector<Point*>& index, const Point* active)
+{
+    const auto unmark = [active](Point& point) {
+        if (point.seleccionado != (&point == active))
+            point.seleccionado = &point == active;
+    };
+    // Through the table's index when it stands for the list: its reads do not wait on one another as a walk
+    // along the links does.
+    if (int(index.size()) == points.size()) {
+        for (Point* point : index)
+            unmark(*point);
+    } else {
+        for (Point& point : points)
+            unmark(point);
+    }
+}
+
+} // namespace
+
+void TableSendaro::unmarkAllButActive()
+{
+    const GridRowCollection& rows = ultraDataSource1.Rows();
+    static const std::vector<_TRACKPOINT*> noTrackPoints;
+    static const std::vector<_WAYPOINT*> noWayPoints;
+    int index = 0;
+    for (_RUTA& ruta : lib->rutas) {
+        ruta.seleccionada = &ruta == rutaActiva;
+        const auto* cache =
+            index < rows.Count() ? dynamic_cast<const TrailRowCache*>(rows.Tag(index)) : nullptr;
+        const bool known = cache && cache->ruta == &ruta;
+        unmarkAllBut(ruta.trackPoints, known ? cache->trackPoints : noTrackPoints, tpActivo);
+        unmarkAllBut(ruta.wayPoints, known ? cache->wayPoints : noWayPoints, wpActivo);
+        ++index;
+    }
+}
+
+void TableSendaro::RowsRemoved(GridRowCollection& rows, const std::vector<int>& positions)
+{
+    auto* cache = rows.IsRoot() ? nullptr : dynamic_cast<TrailRowCache*>(rows.ParentRow().RootRow().Tag());
+    if (!cache) {
+        RowCountChanged(rows);
+        return;
+    }
+    // Point rows deleted with their points: the index of the others is kept, so that neither the next
+    // selection nor the next painting walks the list again to build it.
+    bool kept = false;
+    if (&rows.Band() == &tps_) {
+        kept = TrailRowCache::dropAt(cache->trackPoints, cache->ruta->trackPoints, positions);
+        cache->wayPoints.clear();
+    } else if (&rows.Band() == &wps_) {
+        kept = TrailRowCache::dropAt(cache->wayPoints, cache->ruta->wayPoints, positions);
+        cache->trackPoints.clear();
+    }
+    if (!kept)
+        cache->forgetPoints();
+    cache->forgetStatistics();
+    cache->photos.reset();
 }
 
 void TableSendaro::RowRefreshed(const GridRow& row)

@@ -139,10 +139,13 @@ private:
     void refreshPhotos(const PhotoTarget& target);
     void bindEvents();
     void markSelection(const std::vector<GridRow>& selected);
+    /// Only the active trail and the active points keep their `seleccionada` and `seleccionado` flags.
+    void unmarkAllButActive();
 
     QVariant CellDataRequested(const GridRow& row, int column) override;
     bool CellDataUpdated(const GridRow& row, int column, const QVariant& value) override;
     void RowCountChanged(GridRowCollection& rows) override;
+    void RowsRemoved(GridRowCollection& rows, const std::vector<int>& positions) override;
     void RowRefreshed(const GridRow& row) override;
 
     void buildBands();

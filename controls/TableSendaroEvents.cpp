@@ -156,13 +156,7 @@ void TableSendaro::ultraGrid1_AfterSelectChange()
         EnviarMensaje(TABLE_SELECTION_NO_DATA);
         return;
     }
-    for (_RUTA& ruta : lib->rutas) {
-        ruta.seleccionada = &ruta == rutaActiva;
-        for (_TRACKPOINT& point : ruta.trackPoints)
-            point.seleccionado = &point == tpActivo;
-        for (_WAYPOINT& point : ruta.wayPoints)
-            point.seleccionado = &point == wpActivo;
-    }
+    unmarkAllButActive();
     const std::vector<GridRow> selected = ultraGrid1.SelectedRows();
     if (!selected.empty())
         markSelection(selected);

@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+#include <vector>
+
 class GridRowCollection;
 
 /// Where a grid's cells come from. The model keeps no cell: it asks each time it needs one.
@@ -18,6 +20,13 @@ public:
 
     /// Rows were added to or removed from a collection.
     virtual void RowCountChanged(GridRowCollection& /*rows*/) {}
+
+    /// The rows that stood at these positions, ascending, were removed from a collection in one change: a
+    /// provider that keeps something by position may drop just those entries. Otherwise a change of count.
+    virtual void RowsRemoved(GridRowCollection& rows, const std::vector<int>& /*positions*/)
+    {
+        RowCountChanged(rows);
+    }
 
     /// Cells of the row are about to be asked for again: what the provider keeps of it may be stale.
     virtual void RowRefreshed(const GridRow& /*row*/) {}

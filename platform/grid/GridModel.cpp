@@ -250,10 +250,16 @@ void GridModel::insertRows(GridRowCollection& rows, int at, int count)
 
 void GridModel::removeRows(GridRowCollection& rows, int at, int count)
 {
+    if (removeRange(rows, at, count) && provider_)
+        provider_->RowCountChanged(rows);
+}
+
+bool GridModel::removeRange(GridRowCollection& rows, int at, int count)
+{
     at = std::max(at, 0);
     count = std::min(count, rows.count_ - at);
     if (count <= 0)
-        return;
+        return false;
     const int first = offsetOf(rows) + at;
     beginRemoveRows(parentIndexOf(rows), first, first + count - 1);
     if (at < int(rows.rows_.size())) {
@@ -263,8 +269,7 @@ void GridModel::removeRows(GridRowCollection& rows, int at, int count)
     }
     rows.count_ -= count;
     endRemoveRows();
-    if (provider_)
-        provider_->RowCountChanged(rows);
+    return true;
 }
 
 void GridModel::removeRowSet(GridRowCollection& rows, std::vector<int> indexes)
@@ -276,7 +281,9 @@ void GridModel::removeRowSet(GridRowCollection& rows, std::vector<int> indexes)
         return;
     const int removed = int(indexes.size());
     if (indexes.back() - indexes.front() + 1 == removed) {
-        removeRows(rows, indexes.front(), removed);
+        removeRange(rows, indexes.front(), removed);
+        if (provider_)
+            provider_->RowsRemoved(rows, indexes);
         return;
     }
 
@@ -330,7 +337,7 @@ void GridModel::removeRowSet(GridRowCollection& rows, std::vector<int> indexes)
     rows.count_ -= removed;
     emit layoutChanged(parents);
     if (provider_)
-        provider_->RowCountChanged(rows);
+        provider_->RowsRemoved(rows, indexes);
 }
 
 int GridModel::offsetOf(const GridRowCollection& rows)

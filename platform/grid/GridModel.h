@@ -68,6 +68,8 @@ private:
 
     void insertRows(GridRowCollection& rows, int at, int count);
     void removeRows(GridRowCollection& rows, int at, int count);
+    /// The removal without the provider's notice; false when nothing was removed.
+    bool removeRange(GridRowCollection& rows, int at, int count);
     void removeRowSet(GridRowCollection& rows, std::vector<int> indexes);
     /// Where a collection's first row stands among its parent's children.
     static int offsetOf(const GridRowCollection& rows);

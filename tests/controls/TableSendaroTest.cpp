@@ -398,6 +398,27 @@ TEST_F(TableSendaroTest, RowsRemovedUnderATrailAreReadFromTheListAnew)
     EXPECT_EQ(text(table.TrailRow(0), "Trackpoints number"), "3");
 }
 
+TEST_F(TableSendaroTest, ScatteredRowsRemovedWithTheirPointsLeaveTheOthersOnTheirOwnPoints)
+{
+    _RUTA* ruta = addTrail(6);
+    refill();
+    EXPECT_EQ(text(table.TrackPointRow(0, 5), "Elevation GPS"), "610.000");
+    // As a deletion of scattered track points does: the records go, then their rows in one change.
+    for (const int position : {5, 2, 0})
+        lib.Borrar(ruta->trackPoints, ruta->trackPoints.at(position));
+    table.TrackPointRow(0, 0).Collection()->RemoveAt({0, 2, 5});
+    ASSERT_EQ(table.TrackPointsRow(0).ChildRows(0).Count(), 3);
+    for (const auto& [row, elevation] : {std::pair{0, "602.000"}, {1, "606.000"}, {2, "608.000"}})
+        EXPECT_EQ(text(table.TrackPointRow(0, row), "Elevation GPS"), elevation) << row;
+    EXPECT_EQ(text(table.TrailRow(0), "Trackpoints number"), "3");
+
+    // Another point went than the row that goes: the rows are read from the list by position again.
+    lib.Borrar(ruta->trackPoints, ruta->trackPoints.first());
+    table.TrackPointRow(0, 0).Collection()->RemoveAt({2});
+    EXPECT_EQ(text(table.TrackPointRow(0, 0), "Elevation GPS"), "606.000");
+    EXPECT_EQ(text(table.TrackPointRow(0, 1), "Elevation GPS"), "608.000");
+}
+
 TEST_F(TableSendaroTest, EveryColumnsCaptionIsInTheLanguageFile)
 {
     CFicheroIdioma spanish;
