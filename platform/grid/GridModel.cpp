@@ -237,6 +237,8 @@ void GridModel::insertRows(GridRowCollection& rows, int at, int count)
     const int first = offsetOf(rows) + at;
     beginInsertRows(parentIndexOf(rows), first, first + count - 1);
     rows.count_ += count;
+    for (RowWatcher* watcher : watchers_)
+        watcher->RowsInserted(rows, at, count);
     if (at < int(rows.rows_.size())) {
         std::vector<std::unique_ptr<GridRowCollection::RowData>> added(count);
         rows.rows_.insert(rows.rows_.begin() + at, std::make_move_iterator(added.begin()),
@@ -262,6 +264,8 @@ bool GridModel::removeRange(GridRowCollection& rows, int at, int count)
         return false;
     const int first = offsetOf(rows) + at;
     beginRemoveRows(parentIndexOf(rows), first, first + count - 1);
+    for (RowWatcher* watcher : watchers_)
+        watcher->RowsRemoving(rows, at, count);
     if (at < int(rows.rows_.size())) {
         rows.rows_.erase(rows.rows_.begin() + at,
                          rows.rows_.begin() + std::min(at + count, int(rows.rows_.size())));
@@ -295,6 +299,8 @@ void GridModel::removeRowSet(GridRowCollection& rows, std::vector<int> indexes)
     if (parentIndex.isValid())
         parents.append(QPersistentModelIndex(parentIndex));
     emit layoutAboutToBeChanged(parents);
+    for (RowWatcher* watcher : watchers_)
+        watcher->RowsRemoving(rows, indexes);
     const auto isRemoved = [&](int index) { return std::ranges::binary_search(indexes, index); };
     const int offset = offsetOf(rows);
     QModelIndexList from;

@@ -52,6 +52,21 @@ public:
     QModelIndex IndexOf(const GridRow& row, int column = 0) const;
     GridRow RowOf(const QModelIndex& index) const;
 
+    /// Whoever keeps rows by position: told of rows added, and of rows about to go while they and
+    /// everything under them are still there. Positions are ascending.
+    class RowWatcher {
+    public:
+        virtual void RowsInserted(GridRowCollection& rows, int at, int count) = 0;
+        virtual void RowsRemoving(GridRowCollection& rows, int at, int count) = 0;
+        virtual void RowsRemoving(GridRowCollection& rows, const std::vector<int>& positions) = 0;
+
+    protected:
+        ~RowWatcher() = default;
+    };
+    /// Not owned; a watcher is removed before it goes.
+    void AddRowWatcher(RowWatcher* watcher) { watchers_.push_back(watcher); }
+    void RemoveRowWatcher(RowWatcher* watcher) { std::erase(watchers_, watcher); }
+
     // QAbstractItemModel
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -82,4 +97,5 @@ private:
     std::unique_ptr<GridRowCollection> rows_;
     GridDataProvider* provider_ = nullptr;
     std::vector<std::unique_ptr<GridValueList>> valueLists_;
+    std::vector<RowWatcher*> watchers_;
 };

@@ -113,15 +113,23 @@ GridView::GridView(QWidget* parent) : QAbstractItemView(parent), editors_(new Gr
     selectedRowLook_.ForeColor = palette().color(QPalette::HighlightedText);
 }
 
-GridView::~GridView() = default;
+GridView::~GridView()
+{
+    if (watched_)
+        watched_->RemoveRowWatcher(this);
+}
 
 void GridView::setModel(QAbstractItemModel* model)
 {
     if (model_)
         disconnect(model_, nullptr, this, nullptr);
+    if (watched_)
+        watched_->RemoveRowWatcher(this);
     QAbstractItemView::setModel(model);
     model_ = dynamic_cast<GridModel*>(model);
+    watched_ = model_;
     if (model_) {
+        model_->AddRowWatcher(this);
         connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { structureChanged(); });
         connect(model_, &QAbstractItemModel::modelReset, this, [this] { structureChanged(); });
         connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { structureChanged(); });
@@ -779,7 +787,7 @@ void GridView::moveActive(int lines)
     if (column >= 0)
         selectedCells_.emplace_back(model_->IndexOf(row, column));
     else
-        selectedRows_.emplace_back(model_->IndexOf(row));
+        selectedRows_.push_back(row);
     anchor_ = model_->IndexOf(row);
     activate(row, column, true);
     selectionChanged_();
@@ -795,9 +803,10 @@ QModelIndex GridView::modelIndex(const GridCell& cell) const
 std::vector<GridRow> GridView::SelectedRows() const
 {
     std::vector<GridRow> rows;
-    for (const QPersistentModelIndex& selected : selectedRows_) {
-        if (selected.isValid())
-            rows.push_back(model_->RowOf(selected));
+    rows.reserve(selectedRows_.size());
+    for (const GridRow& row : selectedRows_) {
+        if (row.IsValid())
+            rows.push_back(row);
     }
     return rows;
 }
@@ -823,6 +832,56 @@ void GridView::rebuildSelectionKeys() const
         selectedRowKeys_.emplace(row.Collection(), row.Index());
     for (const GridCell& cell : SelectedCells())
         selectedCellKeys_.emplace(cell.Row.Collection(), cell.Row.Index(), cell.Column);
+}
+
+void GridView::RowsInserted(GridRowCollection& rows, int at, int count)
+{
+    for (GridRow& row : selectedRows_) {
+        if (row.Collection() == &rows && row.Index() >= at)
+            row = GridRow(&rows, row.Index() + count);
+    }
+    selectionKeysDirty_ = true;
+}
+
+void GridView::RowsRemoving(GridRowCollection& rows, int at, int count)
+{
+    dropSelectedRows(
+        rows, [&](int index) { return index >= at && index < at + count; },
+        [&](int index) { return index >= at + count ? count : 0; });
+}
+
+void GridView::RowsRemoving(GridRowCollection& rows, const std::vector<int>& positions)
+{
+    dropSelectedRows(
+        rows, [&](int index) { return std::ranges::binary_search(positions, index); },
+        [&](int index) { return int(std::ranges::lower_bound(positions, index) - positions.begin()); });
+}
+
+/// Rows of `rows` for which `removed` holds go from the selection with every row under them; the others of
+/// `rows` move up by the count `above` gives for them.
+template <class Removed, class Above>
+void GridView::dropSelectedRows(const GridRowCollection& rows, Removed removed, Above above)
+{
+    if (selectedRows_.empty())
+        return;
+    std::size_t kept = 0;
+    for (const GridRow& row : selectedRows_) {
+        // The position in `rows` of the row itself or of the row that holds it; none when outside.
+        const GridRowCollection* level = row.Collection();
+        int index = row.Index();
+        while (level && level != &rows) {
+            const GridRow parent = level->ParentRow();
+            level = parent.Collection();
+            index = parent.Index();
+        }
+        if (!level)
+            selectedRows_[kept++] = row;
+        else if (!removed(index))
+            selectedRows_[kept++] =
+                row.Collection() == &rows ? GridRow(row.Collection(), index - above(index)) : row;
+    }
+    selectedRows_.resize(kept);
+    selectionKeysDirty_ = true;
 }
 
 bool GridView::IsSelected(const GridRow& row) const
@@ -862,7 +921,7 @@ void GridView::SelectRows(const std::vector<GridRow>& rows, bool keepOthers)
     selectionKeysDirty_ = true;
     for (const GridRow& row : rows) {
         if (row.IsValid() && !IsSelected(row)) {
-            selectedRows_.emplace_back(model_->IndexOf(row));
+            selectedRows_.push_back(row);
             selectedRowKeys_.emplace(row.Collection(), row.Index());
         }
     }
@@ -873,8 +932,7 @@ void GridView::DeselectRow(const GridRow& row)
 {
     if (!model_ || !IsSelected(row))
         return;
-    const QModelIndex index = model_->IndexOf(row);
-    std::erase_if(selectedRows_, [&](const QPersistentModelIndex& selected) { return selected == index; });
+    std::erase(selectedRows_, row);
     selectionChanged_();
 }
 
@@ -957,19 +1015,16 @@ void GridView::clickRowSelector(const GridRow& row, Qt::KeyboardModifiers modifi
     const GridRow anchor = model_->RowOf(anchor_);
     if (modifiers & Qt::ShiftModifier && anchor.IsValid()) {
         selectedRows_.clear();
-        for (const GridRow& between : rowsBetween(anchor, row))
-            selectedRows_.emplace_back(model_->IndexOf(between));
+        selectedRows_ = rowsBetween(anchor, row);
     } else if (modifiers & Qt::ControlModifier) {
-        const QModelIndex index = model_->IndexOf(row);
         if (IsSelected(row))
-            std::erase_if(selectedRows_,
-                          [&](const QPersistentModelIndex& selected) { return selected == index; });
+            std::erase(selectedRows_, row);
         else
-            selectedRows_.emplace_back(index);
+            selectedRows_.push_back(row);
         anchor_ = model_->IndexOf(row);
     } else {
         selectedRows_.clear();
-        selectedRows_.emplace_back(model_->IndexOf(row));
+        selectedRows_.push_back(row);
         anchor_ = model_->IndexOf(row);
     }
     selectionKeysDirty_ = true;

@@ -41,7 +41,7 @@ struct GridHit {
 /// Rows and cells are selected several at a time and kept in the order they were selected. The active row
 /// is the one the user or the host last moved to; its active cell, when it has one, is where editing
 /// happens. Events are called at once, on the user-interface thread, and may change the grid.
-class GridView : public QAbstractItemView {
+class GridView : public QAbstractItemView, private GridModel::RowWatcher {
 public:
     explicit GridView(QWidget* parent = nullptr);
     ~GridView() override;
@@ -302,6 +302,12 @@ private:
     int dropPositionAt(const GridBand& band, int contentX) const;
     void selectionChanged_();
     void rebuildSelectionKeys() const;
+    // GridModel::RowWatcher: the selected rows follow the rows added and removed above them.
+    void RowsInserted(GridRowCollection& rows, int at, int count) override;
+    void RowsRemoving(GridRowCollection& rows, int at, int count) override;
+    void RowsRemoving(GridRowCollection& rows, const std::vector<int>& positions) override;
+    template <class Removed, class Above>
+    void dropSelectedRows(const GridRowCollection& rows, Removed removed, Above above);
     static QPersistentModelIndex keyIndex(const QModelIndex& index) { return QPersistentModelIndex(index); }
     QModelIndex modelIndex(const GridCell& cell) const;
 
@@ -332,7 +338,10 @@ private:
     /// Where a range selected with Shift starts; it follows its row, and goes with it.
     QPersistentModelIndex anchor_;
 
-    std::vector<QPersistentModelIndex> selectedRows_;
+    /// By position, kept up to date as rows come and go: a persistent index each would cost the model a
+    /// look-up in its table of them for every row selected and released.
+    std::vector<GridRow> selectedRows_;
+    QPointer<GridModel> watched_;
     std::vector<QPersistentModelIndex> selectedCells_;
     mutable bool selectionKeysDirty_ = true;
     mutable std::unordered_set<std::pair<const void*, int>, RowKeyHash> selectedRowKeys_;

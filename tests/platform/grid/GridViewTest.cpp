@@ -167,6 +167,25 @@ TEST_F(GridViewTest, RowsAndCellsAreKeptInTheOrderTheyWereSelected)
     EXPECT_TRUE(view.SelectedCells().empty());
 }
 
+TEST_F(GridViewTest, SelectedRowsFollowTheRowsRemovedAboveThemAndGoWithTheirOwn)
+{
+    fill(8, 10, 0);
+    view.SelectRows({rootRow(6), leaf(5, 7), leaf(2, 3), rootRow(3), leaf(5, 2)});
+
+    // Scattered leaves of one root row: those below move up by as many as went above them.
+    leaf(5, 0).Collection()->RemoveAt({4, 0, 1});
+    EXPECT_THAT(view.SelectedRows(), ElementsAre(rootRow(6), leaf(5, 4), leaf(2, 3), rootRow(3), leaf(5, 0)));
+    // A run of root rows: a selected leaf goes with its root row; rows under the others stay theirs.
+    model.Rows().Remove(1, 2);
+    EXPECT_THAT(view.SelectedRows(), ElementsAre(rootRow(4), leaf(3, 4), rootRow(1), leaf(3, 0)));
+    // Scattered root rows, one of them selected and one over selected leaves.
+    model.Rows().RemoveAt({3, 1});
+    EXPECT_THAT(view.SelectedRows(), ElementsAre(rootRow(2)));
+    EXPECT_TRUE(view.IsSelected(rootRow(2)));
+    EXPECT_FALSE(view.IsSelected(rootRow(4)));
+    EXPECT_FALSE(view.IsSelected(leaf(3, 0)));
+}
+
 TEST_F(GridViewTest, TheAnchorOfAShiftClickFollowsItsRowAndGoesWithIt)
 {
     fill(5, 3, 0);
