@@ -126,13 +126,24 @@ void GMapSendaro::DibujarGMapRutas(bool zoomRutas)
     int shown = 0;
     int selectedWayPoints = 0;
     std::optional<LatLng> selectedWayPoint;
+    const _RUTA* firstShown = nullptr;
+    const _TRACKPOINT* firstSelected = nullptr;
     for (const _RUTA& ruta : lib->rutas) {
         if (!isDrawn(ruta))
             continue;
         std::vector<LatLng> points;
         points.reserve(ruta.trackPoints.size());
-        for (const _TRACKPOINT& point : ruta.trackPoints)
-            points.push_back(positionOf(point));
+        if (!firstShown) {
+            firstShown = &ruta;
+            for (const _TRACKPOINT& point : ruta.trackPoints) {
+                points.push_back(positionOf(point));
+                if (point.seleccionado && !firstSelected)
+                    firstSelected = &point;
+            }
+        } else {
+            for (const _TRACKPOINT& point : ruta.trackPoints)
+                points.push_back(positionOf(point));
+        }
         routeOverlay->Routes.push_back(
             std::make_shared<MapRoute>(std::move(points), formatText("%1d", ruta.id),
                                        pen(dft->coloresRuta[shown % dft->coloresRuta.size()], dft->anchoRuta),
@@ -152,7 +163,7 @@ void GMapSendaro::DibujarGMapRutas(bool zoomRutas)
     overlays.push_back(markOverlay);
 
     if (shown > 0)
-        DibujarGMapTramos();
+        drawRuns(firstShown, firstSelected);
 
     if (zoomRutas) {
         gMapControl1.ZoomAndCenterRoutes(kRutas);
@@ -194,6 +205,21 @@ void GMapSendaro::drawContours(MapOverlays& overlays) const
 
 void GMapSendaro::DibujarGMapTramos()
 {
+    const _RUTA* ruta = nullptr;
+    const _TRACKPOINT* first = nullptr;
+    if (lib && dft) {
+        if (const auto shown = std::ranges::find_if(lib->rutas, isDrawn); shown != lib->rutas.end()) {
+            ruta = &*shown;
+            if (const auto point = std::ranges::find_if(ruta->trackPoints, &_TRACKPOINT::seleccionado);
+                point != ruta->trackPoints.end())
+                first = &*point;
+        }
+    }
+    drawRuns(ruta, first);
+}
+
+void GMapSendaro::drawRuns(const _RUTA* ruta, const _TRACKPOINT* first)
+{
     // Emptied first, so that a selection that no longer holds a track point leaves neither run nor cross.
     if (const auto tramos = gMapControl1.FindOverlay(kTramos))
         tramos->Routes.clear();
@@ -201,19 +227,13 @@ void GMapSendaro::DibujarGMapTramos()
         cursor->Markers.clear();
     // It repaints later, with what this leaves.
     gMapControl1.Refresh();
-    if (!lib || !dft)
-        return;
-    const auto ruta = std::ranges::find_if(lib->rutas, isDrawn);
-    if (ruta == lib->rutas.end())
-        return;
-    const auto first = std::ranges::find_if(ruta->trackPoints, &_TRACKPOINT::seleccionado);
-    if (first == ruta->trackPoints.end())
+    if (!ruta || !first)
         return;
 
     const MapRecord record{MapRecord::Kind::Trail, ruta->id};
     if (first->siguiente && first->siguiente->seleccionado) {
         std::vector<LatLng> run;
-        for (const _TRACKPOINT* point = &*first; point && point->seleccionado; point = point->siguiente)
+        for (const _TRACKPOINT* point = first; point && point->seleccionado; point = point->siguiente)
             run.push_back(positionOf(*point));
         overlayOnTop(kTramos)->Routes.push_back(
             std::make_shared<MapRoute>(std::move(run), formatText("%1d", ruta->id),

@@ -15,6 +15,7 @@ class CLibreriaSendaro;
 class ControlEventReceiver;
 class TrackPointIndex;
 struct _RUTA;
+struct _TRACKPOINT;
 struct _WAYPOINT;
 
 /// The map of the main window: the trail library over web map tiles. It shows the contour lines of the
@@ -164,6 +165,9 @@ private:
     void onMouseClick(const MapMouseEvent& event);
 
     void drawContours(MapOverlays& overlays) const;
+    /// "tramos" and "cursor" emptied, then drawn from `first`, the first selected track point of `ruta`, the
+    /// first trail shown (null: none selected). A full redraw finds it on its own walk over the points.
+    void drawRuns(const _RUTA* ruta, const _TRACKPOINT* first);
     /// The way point that a marker stands for: by its record, or for a marker without one the nearest way
     /// point of any trail.
     _WAYPOINT* wayPointOfMarker(const MapMarker& marker) const;
