@@ -1,6 +1,7 @@
 #include "platform/base/HugePages.h"
 
 #include <cstdint>
+#include <malloc.h>
 #include <new>
 #include <sys/mman.h>
 
@@ -26,6 +27,9 @@ void adviseHugePages(void* block, std::size_t size)
 
 #ifdef __SANITIZE_ADDRESS__
 
+// The sanitizer's heap is its own.
+void releaseFreeHeap() noexcept {}
+
 // The sanitizer guards only what comes from the heap.
 void* allocateHugePages(std::size_t size)
 {
@@ -45,6 +49,11 @@ std::size_t roundUp(std::size_t value)
     return (value + kHugePageSize - 1) / kHugePageSize * kHugePageSize;
 }
 } // namespace
+
+void releaseFreeHeap() noexcept
+{
+    malloc_trim(0);
+}
 
 void* allocateHugePages(std::size_t size)
 {

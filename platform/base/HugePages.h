@@ -18,6 +18,11 @@ void freeHugePages(void* block, std::size_t size) noexcept;
 /// clear all its pages at once, since the block is about to be filled.
 void adviseHugePages(void* block, std::size_t size);
 
+/// Gives the memory that the heap keeps free back to the system. After a stage has freed many small blocks
+/// the heap keeps them for later requests, which the records of the next stage never make: they take their
+/// memory from the system too, and the freed blocks would stay resident beside them.
+void releaseFreeHeap() noexcept;
+
 /// An uninitialised array of megabytes that is about to be filled; null when there is no memory for it.
 template <class T>
 std::unique_ptr<T[]> makeLargeArray(std::size_t count)

@@ -27,14 +27,13 @@ private:
         double x, y;
     };
 
-    struct Line {
-        double level;
-        std::size_t size;
-    };
-
     void store();
+    void put(const PlanPosition& position);
 
-    std::vector<Line> lines_;
+    bool started_ = false;
+    double level_ = 0.0;
     WorkArray<PlanPosition> current_;
-    std::vector<WorkArray<PlanPosition>> chunks_; ///< Of the lines before the current one, in order.
+    /// The lines before the current one, in order, each as its level and point count followed by its points:
+    /// nothing else of them stays while their records are made.
+    std::vector<WorkArray<PlanPosition>> chunks_;
 };
