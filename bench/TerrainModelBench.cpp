@@ -6,6 +6,7 @@
 
 #include "bench/MachineContext.h"
 #include "bench/PeakMemory.h"
+#include "platform/base/HugePages.h"
 #include "terrain/profile/CTerrenoInterseccion.h"
 #include "tests/terrain/support/CgalDelaunay.h"
 #include "tests/terrain/support/SampleTerrain.h"
@@ -60,11 +61,18 @@ Points uniformFourMillion()
     return uniformPoints(4 * kSide * kSide);
 }
 
+/// The point sets made so far, by their makers.
+std::map<Points (*)(), Points>& cachedPoints()
+{
+    static std::map<Points (*)(), Points> cache;
+    return cache;
+}
+
 /// One of the point sets that the benchmark running now needs; the others' memory goes, so that no peak
 /// counts it.
 const Points& pointsOf(std::initializer_list<Points (*)()> makers, Points (*make)())
 {
-    static std::map<Points (*)(), Points> cache;
+    auto& cache = cachedPoints();
     std::erase_if(cache,
                   [&](const auto& entry) { return std::ranges::find(makers, entry.first) == makers.end(); });
     auto [entry, made] = cache.try_emplace(make);
@@ -89,10 +97,13 @@ double timeCgal(benchmark::State& state, const Points& points)
     return time;
 }
 
-/// The stages of a build from the points to the cleaned triangles; the time of them all.
-double buildMesh(benchmark::State& state, CVoronoi& model, const Points& points)
+/// The stages of a build from the points to the cleaned triangles; the time of them all. The points go once
+/// they are records, as the terrain dialog frees its tiles before it builds, so that no peak counts them.
+double buildMesh(benchmark::State& state, CVoronoi& model, Points points)
 {
     addPoints(model, points);
+    Points().swap(points);
+    releaseFreeHeap();
     QString text;
     double time = timed(state, "1_delaunay", [&] { return model.EmpezarVoronoi(); });
     time += timed(state, "2_edge_sort", [&] { return CMDT::Ordenar(model.lineas, kX); });
@@ -104,12 +115,13 @@ double buildMesh(benchmark::State& state, CVoronoi& model, const Points& points)
     return time;
 }
 
+/// The points are made again for each stage that needs them, so that none is kept beside the model.
 void build(benchmark::State& state, Points (*makePoints)())
 {
-    const Points& points = pointsOf({makePoints}, makePoints);
+    cachedPoints().clear();
     for (auto _ : state) {
         const bool anchorFirst = inGivenOrder();
-        double cgal = anchorFirst ? timeCgal(state, points) : 0.0;
+        double cgal = anchorFirst ? timeCgal(state, makePoints()) : 0.0;
 
         resetPeakMemory();
         state.counters["resident_MB_before"] = residentMemoryMB();
@@ -117,7 +129,7 @@ void build(benchmark::State& state, Points (*makePoints)())
         double contours = 0.0;
         {
             CVoronoi model;
-            mesh = buildMesh(state, model, points);
+            mesh = buildMesh(state, model, makePoints());
             state.counters["peak_MB_mesh"] = peakMemoryMB();
             contours = timed(state, "7_contours",
                              [&] { return model.CalcularCurvasDeNivel2(kEquidistance, nullptr); });
@@ -127,7 +139,7 @@ void build(benchmark::State& state, Points (*makePoints)())
         }
 
         if (!anchorFirst)
-            cgal = timeCgal(state, points);
+            cgal = timeCgal(state, makePoints());
         state.counters["ratio_delaunay"] = state.counters["1_delaunay"] / cgal;
         state.counters["ratio_mesh"] = mesh / cgal;
         state.counters["ratio_contours"] = contours / cgal;
