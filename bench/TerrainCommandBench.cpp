@@ -100,8 +100,13 @@ void TerrainBuildCommand(benchmark::State& state)
     window.Create();
     window.resize(900, 700);
     MapWidget& map = window.mapa->gMapControl1;
-    map.SetZoom(14);
-    map.SetPosition(kCentre);
+    // The refill that activates the trail, and the command's own, fit the map to the trail: every run starts
+    // from this view, whose box lies inside the one tile.
+    const auto placeView = [&] {
+        map.SetZoom(14);
+        map.SetPosition(kCentre);
+    };
+    placeView();
     CDefectoSendaro& dft = window.dft;
     dft.dirSRTM3 = root.filePath("tiles");
     dft.formatoMDT = kFormatSRTM3;
@@ -115,6 +120,7 @@ void TerrainBuildCommand(benchmark::State& state)
     addTrail(window);
     _RUTA* const trail = window.lib.rutas.first();
     window.RellenarTabla(0, trail);
+    placeView();
 
     _DEFECTODATOSTOPOGRAFICOS request{.formato = kFormatSRTM3};
     CSendaroDlg::cajaDelMDT(request, map.CurrentViewArea(), dft.sobreanchoMDT);
@@ -141,6 +147,7 @@ void TerrainBuildCommand(benchmark::State& state)
                 [&] {
                     window.rutaActiva = trail;
                     window.lib.mdt.InicializarTodaLaMemoria();
+                    placeView();
                     resetPeakMemory();
                     command = milliseconds([&] { window.OnDTMReCalculateDTM(); });
                     peakCommand = std::max(peakCommand, peakMemoryMB());
