@@ -371,8 +371,11 @@ private:
     // ---- The terrain model.
     /// The loader of that source in `listaMallas`, made and appended the first time it is needed.
     CMalla& mallaDelFormato(int formato);
-    /// Empties the grid and fills it again with the active trail active again.
+    /// Empties the grid and fills it again with the active trail active again. The model in memory is that
+    /// trail's, just built or used: the activation keeps it rather than reading the trail's model file.
     void rellenarTablaConRutaActiva();
+    /// The trail whose model stays in memory when its row becomes active during such a refill.
+    _RUTA* modeloEnMemoriaDe_ = nullptr;
     /// Recalculate contour lines, with the equidistance of the settings.
     bool calcularCurvas();
 

@@ -108,7 +108,9 @@ void CSendaroDlg::OnTableSendaroGestionarMensajes(int code, void* record)
         if (rutaActiva != table.rutaActiva) {
             if (rutaActiva)
                 rutaActiva->seleccionada = false;
-            if (table.rutaActiva && !dft.fijarMDT)
+            // A refill after a model was built or used for this trail keeps that model: reading the trail's
+            // file again would cost a whole read, and after a failed write bring back an older model.
+            if (table.rutaActiva && !dft.fijarMDT && table.rutaActiva != modeloEnMemoriaDe_)
                 FicheroMDT(true, table.rutaActiva);
         }
         // A track point of the trail already shown: the next selection change redraws only the selection.

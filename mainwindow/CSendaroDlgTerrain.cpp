@@ -504,7 +504,9 @@ void CSendaroDlg::rellenarTablaConRutaActiva()
 {
     _RUTA* activa = rutaActiva;
     emptyGrid();
+    modeloEnMemoriaDe_ = activa;
     RellenarTabla(0, activa);
+    modeloEnMemoriaDe_ = nullptr;
 }
 
 void CSendaroDlg::OnFileDTMExportKMZCurvado()

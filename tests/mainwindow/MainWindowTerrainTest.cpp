@@ -55,18 +55,17 @@ QByteArray tileOf(int (*height)(int row, int column))
     return bytes;
 }
 
-/// The main window, whose active trail follows the grid's whatever the window's own handler of the grid's
-/// reports does with it.
+/// The main window; with `forwardActivation` false its active trail follows the grid's without the window's
+/// own handling of the activation (no model file read).
 class TerrainWindow : public CSendaroDlg {
 public:
     TerrainWindow() : CSendaroDlg(nullptr) {}
 
     void onControlEvent(unsigned message, int code, void* record) override
     {
-        if (message == WM_TABLESENDARO && code == TABLE_ROW_ACTIVATED && tablaRutas) {
+        if (message == WM_TABLESENDARO && code == TABLE_ROW_ACTIVATED && tablaRutas && !forwardActivation) {
             rutaActiva = tablaRutas->rutaActiva;
-            if (!forwardActivation)
-                return;
+            return;
         }
         CSendaroDlg::onControlEvent(message, code, record);
     }
@@ -604,6 +603,34 @@ TEST_F(TerrainCommands, AModelFileThatCannotBeWrittenIsReported)
     }
     EXPECT_EQ(window.stringEstado, "");
     EXPECT_EQ(readFile(modelFile(0)), good);
+}
+
+/// Higher ground than `hill`, so that a model of it is told from one of `hill` by its points.
+int higherHill(int row, int column)
+{
+    return hill(row, column) + 400;
+}
+
+TEST_F(TerrainCommands, ABuildWhoseModelFileCannotBeWrittenKeepsTheNewModelBesideTheNewElevations)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithModel());
+    const QByteArray good = readFile(modelFile(0));
+    writeTile(higherHill);
+    {
+        const FileSizeLimit full(1000);
+        ui.expectError(LeeString(IDS_FILE_ERROR));
+        build();
+    }
+    testing::Mock::VerifyAndClearExpectations(&ui);
+    EXPECT_EQ(readFile(modelFile(0)), good);
+    // The refill that shows the trail again does not bring back the older model from its file: the model in
+    // memory, and the elevations it gave the trail, stay those of the higher ground.
+    EXPECT_EQ(window.rutaActiva, trail(0));
+    ASSERT_FALSE(model().puntos.empty());
+    for (const _PUNTOS& point : model().puntos)
+        ASSERT_GE(point.punto[kZ], 750.0);
+    for (const double z : elevationsOf(*trail(0)))
+        EXPECT_GE(z, 750.0) << z;
 }
 
 TEST_F(TerrainCommands, ANewTrailNeverTakesTheIdOfAModelFileLeftOnTheDisk)
