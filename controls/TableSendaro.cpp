@@ -22,7 +22,7 @@ constexpr double kFeet = 3.2808;
 /// Thumbnails kept in memory; beyond this the kept ones are dropped and read again when shown.
 constexpr int kThumbnailsKept = 256;
 
-struct ColumnSpec {
+struct ColumnDefinition {
     const char* key;
     GridValueType type;
     bool editable = false;
@@ -37,7 +37,7 @@ struct ColumnSpec {
 using T = GridValueType;
 
 // The keys are the English captions. The widths are shares of the grid's width.
-const ColumnSpec kRutasColumns[] = {
+const ColumnDefinition kRutasColumns[] = {
     {"Number", T::Decimal, true, "", 0, "", 50},
     {"User", T::Text, true, "", 255, "", 90},
     {"Name", T::Text, true, "", 255, "", 150},
@@ -62,7 +62,7 @@ const ColumnSpec kRutasColumns[] = {
     {"UTM Zone", T::Int16, false, "", 0, "", 50},
 };
 
-const ColumnSpec kTpsColumns[] = {
+const ColumnDefinition kTpsColumns[] = {
     {"Number", T::Decimal, true, "", 0, "", 60},         {"Latitude", T::Double, false, "F10", 0, "", 110},
     {"Longitude", T::Double, false, "F10", 0, "", 110},  {"Elevation GPS", T::Double, true, "F3", 0, "", 90},
     {"UTM Y", T::Double, false, "F3", 0, "", 100},       {"UTM X", T::Double, false, "F3", 0, "", 100},
@@ -70,7 +70,7 @@ const ColumnSpec kTpsColumns[] = {
     {"Time", T::DateTime, false, "HH:mm:ss", 0, "", 80},
 };
 
-const ColumnSpec kWpsColumns[] = {
+const ColumnDefinition kWpsColumns[] = {
     {"Number", T::Decimal, true, "", 0, "", 50},
     {"Pictograph", T::Text, true, "", 0, "lista3", 100},
     {"Name", T::Text, true, "", 255, "", 130},
@@ -89,17 +89,17 @@ const ColumnSpec kWpsColumns[] = {
 };
 
 template <std::size_t N>
-void addColumns(GridBand& band, const ColumnSpec (&columns)[N])
+void addColumns(GridBand& band, const ColumnDefinition (&columns)[N])
 {
-    for (const ColumnSpec& spec : columns) {
-        GridColumn& column = band.AddColumn(spec.key, spec.type);
-        column.AllowEdit = spec.editable;
-        column.Format = spec.format;
-        column.MaxLength = spec.maxLength;
-        column.ValueList = spec.list;
-        column.Width = spec.width;
-        column.Editor = spec.editor;
-        if (*spec.list)
+    for (const ColumnDefinition& definition : columns) {
+        GridColumn& column = band.AddColumn(definition.key, definition.type);
+        column.AllowEdit = definition.editable;
+        column.Format = definition.format;
+        column.MaxLength = definition.maxLength;
+        column.ValueList = definition.list;
+        column.Width = definition.width;
+        column.Editor = definition.editor;
+        if (*definition.list)
             column.CellLook.TextAlign = Qt::AlignLeft;
     }
 }

@@ -50,7 +50,7 @@ struct Position {
 
 /// A trail of the fixture: its track points 0.0001 degrees apart eastwards from `start` at elevations
 /// `firstElevation`, +1, +2..., and its way points named after the trail, or placed where it says.
-struct TrailSpec {
+struct TrailPlan {
     QString name;
     int trackPoints = 3;
     double firstElevation = 100;
@@ -196,27 +196,27 @@ protected:
     QString path(const QString& name) const { return QDir::cleanPath(folder.filePath(name)); }
 
     /// Replaces the list by these trails, in zone 30, and refills the grid with the first trail active.
-    void trails(const std::vector<TrailSpec>& specs)
+    void trails(const std::vector<TrailPlan>& plans)
     {
         table().ultraDataSource1.Rows().SetCount(0);
         window.rutaActiva = nullptr;
         window.tpActivo = nullptr;
         window.wpActivo = nullptr;
         window.lib.InicializarMemoria();
-        for (const TrailSpec& spec : specs) {
+        for (const TrailPlan& plan : plans) {
             _RUTA* ruta = window.lib.IncluyeDato(window.lib.rutas);
-            ruta->nombre = spec.name;
+            ruta->nombre = plan.name;
             ruta->huso = 30;
-            for (int i = 0; i < spec.trackPoints; ++i) {
+            for (int i = 0; i < plan.trackPoints; ++i) {
                 _TRACKPOINT* point = CLibreriaSendaro::IncluyeDato(ruta->trackPoints);
-                place(*point, {spec.start.latitud, spec.start.longitud + 0.0001 * i});
-                point->zGPS = spec.firstElevation + i;
+                place(*point, {plan.start.latitud, plan.start.longitud + 0.0001 * i});
+                point->zGPS = plan.firstElevation + i;
                 point->numero = point->id;
             }
-            std::vector<std::pair<QString, Position>> wayPoints = spec.placedWayPoints;
-            for (int i = 0; i < spec.wayPoints.size(); ++i)
+            std::vector<std::pair<QString, Position>> wayPoints = plan.placedWayPoints;
+            for (int i = 0; i < plan.wayPoints.size(); ++i)
                 wayPoints.push_back(
-                    {spec.wayPoints[i], {spec.start.latitud - 0.001, spec.start.longitud + 0.01 * i}});
+                    {plan.wayPoints[i], {plan.start.latitud - 0.001, plan.start.longitud + 0.01 * i}});
             for (const auto& [name, at] : wayPoints) {
                 _WAYPOINT* point = CLibreriaSendaro::IncluyeDato(ruta->wayPoints);
                 point->nombre = name;
@@ -226,7 +226,7 @@ protected:
         }
         window.RellenarTabla(0, nullptr);
         // Without rows no row is activated, and nothing is reported.
-        if (!specs.empty())
+        if (!plans.empty())
             syncActive();
         window.modificado = false;
     }

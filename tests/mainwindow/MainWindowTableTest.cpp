@@ -35,7 +35,7 @@ const char* const kDeleteTrackPoints =
 /// What a trail of the fixture is made of. Its track points lie 10 m apart eastwards, one minute after the
 /// other unless `minutes` spreads them otherwise, at elevations 100, 101, 102...; each way point is named
 /// after its trail and position.
-struct TrailSpec {
+struct TrailPlan {
     QString name;
     int trackPoints = 3;
     int wayPoints = 2;
@@ -63,7 +63,7 @@ protected:
     }
 
     /// Replaces the list by these trails and refills the grid, with the first trail active.
-    void trails(std::initializer_list<TrailSpec> specs)
+    void trails(std::initializer_list<TrailPlan> plans)
     {
         table().ultraDataSource1.Rows().SetCount(0);
         window.rutaActiva = nullptr;
@@ -71,25 +71,25 @@ protected:
         window.wpActivo = nullptr;
         window.lib.InicializarMemoria();
         int number = 1;
-        for (const TrailSpec& spec : specs) {
+        for (const TrailPlan& plan : plans) {
             _RUTA* ruta = window.lib.IncluyeDato(window.lib.rutas);
-            ruta->nombre = spec.name;
+            ruta->nombre = plan.name;
             ruta->numero = number++;
-            const int steps = std::max(spec.trackPoints - 1, 1);
-            for (int i = 0; i < spec.trackPoints; ++i) {
+            const int steps = std::max(plan.trackPoints - 1, 1);
+            for (int i = 0; i < plan.trackPoints; ++i) {
                 _TRACKPOINT* point = CLibreriaSendaro::IncluyeDato(ruta->trackPoints);
                 point->x = 440'000 + 10.0 * i;
                 point->y = 4'470'000;
                 point->latitud = 40.4;
                 point->longitud = -3.7 + 0.0001 * i;
                 point->zGPS = 100 + i;
-                const int minute = spec.minutes ? spec.minutes * i / steps : i;
+                const int minute = plan.minutes ? plan.minutes * i / steps : i;
                 point->fecha = u"1/6/2024";
                 point->hora = formatText("%d:%d:0", 8 + minute / 60, minute % 60);
             }
-            for (int i = 0; i < spec.wayPoints; ++i) {
+            for (int i = 0; i < plan.wayPoints; ++i) {
                 _WAYPOINT* point = CLibreriaSendaro::IncluyeDato(ruta->wayPoints);
-                point->nombre = formatText("%s %d", qUtf8Printable(spec.name), i);
+                point->nombre = formatText("%s %d", qUtf8Printable(plan.name), i);
                 point->numero = i + 1;
             }
         }
