@@ -94,7 +94,6 @@ protected:
             }
         }
         window.RellenarTabla(0, nullptr);
-        syncActive();
         window.modificado = false;
     }
 
@@ -102,21 +101,11 @@ protected:
     GridView& grid() { return table().ultraGrid1; }
     _RUTA* trail(int index) { return window.lib.DameRutaSegunIndice(index); }
 
-    /// The window takes the active records from the grid's report of an activation. The report is
-    /// answered by the window's control events; doing the same here keeps these tests to the commands.
-    void syncActive()
-    {
-        window.rutaActiva = table().rutaActiva;
-        window.tpActivo = table().tpActivo;
-        window.wpActivo = table().wpActivo;
-    }
-
     /// Activates a row, alone in the selection, as a click on it does.
     void activate(const GridRow& row)
     {
         grid().SetActiveRow(row);
         grid().SelectRow(row, false);
-        syncActive();
     }
 
     /// Selects rows in this order, keeping the active row.
