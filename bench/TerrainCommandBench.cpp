@@ -1,11 +1,12 @@
 // The main window's DTM > Recalculate DTM on a box of about a million samples of a local SRTM3 tile, with an
 // active trail, so that the whole command runs: the tile read, the conversion of the samples, the model
 // pipeline, the trail's elevations and the refill of the grid; with the argument model_file:1 the trail file
-// has a name, and the command also writes the trail's model file, which waits for the disk. Its yardstick is
-// the model pipeline alone (CreacionDelMDT) on the same points, given to the model as the command gives
-// them. The two alternate, each first in every other repetition; the figures are medians. The counters
-// "*_ms" are wall-clock milliseconds, "ratio_command_to_pipeline" the median of the ratios of each
-// repetition, "peak_*_MB" the largest resident size during either step, "model_file_MB" the file's size.
+// has a name, and the command also writes the trail's model file; the disk finishes that file after the
+// command, and "file_finished_after_ms" is how much longer it takes. Its yardstick is the model pipeline
+// alone (CreacionDelMDT) on the same points, given to the model as the command gives them. The two
+// alternate, each first in every other repetition; the figures are medians. The counters "*_ms" are
+// wall-clock milliseconds, "ratio_command_to_pipeline" the median of the ratios of each repetition,
+// "peak_*_MB" the largest resident size during either step, "model_file_MB" the file's size.
 
 #include "bench/MachineContext.h"
 #include "bench/PairedRuns.h"
@@ -134,7 +135,7 @@ void TerrainBuildCommand(benchmark::State& state)
             points.push_back(point.punto);
     };
 
-    std::vector<double> commands, pipelines, ratios;
+    std::vector<double> commands, pipelines, ratios, finishes;
     double peakCommand = 0.0;
     double peakPipeline = 0.0;
     int repetition = 0;
@@ -151,6 +152,8 @@ void TerrainBuildCommand(benchmark::State& state)
                     resetPeakMemory();
                     command = milliseconds([&] { window.OnDTMReCalculateDTM(); });
                     peakCommand = std::max(peakCommand, peakMemoryMB());
+                    // The user has the window back; the disk still finishes the model file.
+                    finishes.push_back(milliseconds([&] { window.esperarModeloEnDisco(); }));
                     if (window.lib.mdt.triangulos.empty() || window.stringEstado != "DTM calculated...")
                         state.SkipWithError("the command built no model");
                 },
@@ -193,8 +196,10 @@ void TerrainBuildCommand(benchmark::State& state)
     state.counters["ratio_command_to_pipeline"] = median(ratios);
     state.counters["peak_command_MB"] = peakCommand;
     state.counters["peak_pipeline_MB"] = peakPipeline;
-    if (modelFile)
+    if (modelFile) {
+        state.counters["file_finished_after_ms"] = median(finishes);
         state.counters["model_file_MB"] = double(QFileInfo(window.ficheroMDT(trail->id)).size()) / 1e6;
+    }
     window.modificado = false;
     window.DestroyWindow();
 }

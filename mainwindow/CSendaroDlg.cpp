@@ -54,6 +54,7 @@ CSendaroDlg::CSendaroDlg(QWidget* pParent) : Dialog(sendaroTemplate(), pParent),
     // Only this window knows where the trails' model files are, so a new trail never takes the id of a
     // file that another trail left.
     lib.modelFileExists = [this](std::int32_t id) {
+        esperarModeloEnDisco();
         const QString path = ficheroMDT(id);
         return !path.isEmpty() && QFileInfo::exists(path);
     };
@@ -61,6 +62,7 @@ CSendaroDlg::CSendaroDlg(QWidget* pParent) : Dialog(sendaroTemplate(), pParent),
 
 CSendaroDlg::~CSendaroDlg()
 {
+    esperarModeloEnDisco();
     placement_.reset();
     delete edicionDlg;
     delete perfilDlg;
@@ -302,6 +304,7 @@ void CSendaroDlg::closeToolWindows()
 
 void CSendaroDlg::OnDestroy()
 {
+    esperarModeloEnDisco();
     if (Salir(MB_YESNO))
         dft.edicionAbierta = edicionAbierta;
     // The tool windows report to this window and show its trails: they do not outlive it.

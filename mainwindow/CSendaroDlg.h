@@ -6,6 +6,7 @@
 #include "core/base/LinkedList.h"
 #include "core/settings/CDefectoSendaro.h"
 #include "platform/base/FixedText.h"
+#include "platform/base/PendingCommit.h"
 #include "platform/map/projection/LatLng.h"
 #include "platform/win/Dialog.h"
 #include "terrain/tiles/CMalla.h"
@@ -82,6 +83,9 @@ public:
 
     /// Reads (`leer`) or writes the terrain-model file of `ruta`, in the model folder beside the trail file.
     void FicheroMDT(bool leer, _RUTA* ruta);
+    /// Waits until the model file written last is on the disk and in its place, and reports it when that
+    /// failed. Whatever reads or writes a model file waits so first.
+    void esperarModeloEnDisco();
 
     /// Saves the trail list into the trail file, asking for a name when there is none yet. False when the
     /// user cancels or the file could not be written (which is reported); the list then stays modified.
@@ -376,6 +380,8 @@ private:
     void rellenarTablaConRutaActiva();
     /// The trail whose model stays in memory when its row becomes active during such a refill.
     _RUTA* modeloEnMemoriaDe_ = nullptr;
+    /// The model file written last, while the disk finishes it.
+    PendingCommit escrituraMDT_;
     /// Recalculate contour lines, with the equidistance of the settings.
     bool calcularCurvas();
 

@@ -466,6 +466,7 @@ void CSendaroDlg::FicheroMDT(bool leer, _RUTA* ruta)
         EscribirBarraEstado(false);
         return;
     }
+    esperarModeloEnDisco();
     const QString path = ficheroMDT(ruta->id);
     const QString folder = QFileInfo(path).path();
     dft.dirMDT = folder;
@@ -479,23 +480,38 @@ void CSendaroDlg::FicheroMDT(bool leer, _RUTA* ruta)
                 dft.equidistancia = *equidistancia;
         }
     } else {
+        auto writer = std::make_unique<ByteWriter>(path);
         bool written = false;
         {
             ProgressWindow window(this);
-            written = lib.mdt.EscribirArchivoMDT(path, window.progress());
+            written = lib.mdt.EscribirArchivoMDT(*writer, window.progress());
         }
         if (written) {
+            // The disk finishes the file while the user goes on; the older file stays in its place until
+            // then, and a failure is reported when it comes.
+            escrituraMDT_.start(std::move(writer), [this] {
+                QMetaObject::invokeMethod(
+                    this, [this] { esperarModeloEnDisco(); }, Qt::QueuedConnection);
+            });
             stringEstado =
                 formatText("%s %s %s...", qUtf8Printable(LeeString("The DTM is been")),
                            qUtf8Printable(LeeString("written")), qUtf8Printable(LeeString("to disk")));
             EscribirBarraEstado(false);
         } else {
+            writer.reset();
             showError(LeeString(IDS_FILE_ERROR));
         }
     }
     ConservarFocus = true;
     if (hasWindow())
         setFocus();
+}
+
+void CSendaroDlg::esperarModeloEnDisco()
+{
+    const std::optional<bool> committed = escrituraMDT_.wait();
+    if (committed && !*committed)
+        showError(LeeString(IDS_FILE_ERROR));
 }
 
 // ---- The commands

@@ -30,6 +30,13 @@ public:
             std::memcpy(claim(text.size()), text.data(), text.size());
     }
 
+    /// Hands every byte written so far to the system; false once any of them could not be written.
+    [[nodiscard]] bool flushBuffer()
+    {
+        flush();
+        return good_;
+    }
+
     /// True when every byte is in the file at `path`; otherwise the previous file is left as it was.
     [[nodiscard]] bool commit();
 

@@ -4,6 +4,8 @@
 #include "terrain/alignment/CPerfill.h"
 #include "terrain/model/CMDTVar.h"
 
+class ByteWriter;
+
 /// A terrain model with its algorithms and its file. A `Progress*` may be null.
 ///
 /// A build is CVoronoi::EmpezarVoronoi, Ordenar of the edges, RellenarTRIANGULOS, BorrarTriangulosIguales,
@@ -88,6 +90,8 @@ public:
 
     /// Writes the model, numbering its records. On failure the previous file stays as it was.
     bool EscribirArchivoMDT(const QString& path, Progress* progress);
+    /// The same bytes into `out`, which the caller commits; false when they could not all be written.
+    bool EscribirArchivoMDT(ByteWriter& out, Progress* progress);
 
     /// Replaces the model by a file's. A file that cannot be opened or is too old leaves the model untouched;
     /// a damaged one leaves it empty.

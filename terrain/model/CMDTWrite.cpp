@@ -61,6 +61,13 @@ void writeLines(ByteWriter& out, const LinkedList<Line>& lines)
 bool CMDT::EscribirArchivoMDT(const QString& path, Progress* progress)
 try {
     ByteWriter out(path);
+    return EscribirArchivoMDT(out, progress) && out.commit();
+} catch (const std::bad_alloc&) {
+    return false;
+}
+
+bool CMDT::EscribirArchivoMDT(ByteWriter& out, Progress* progress)
+try {
     if (!out.isOpen())
         return false;
     out.write(kMdtVersion);
@@ -80,7 +87,7 @@ try {
     writeLines(out, contornos);
     writeLines(out, curvasNivel);
     out.write(configuracion);
-    return out.commit();
+    return out.flushBuffer();
 } catch (const std::bad_alloc&) {
     return false;
 }

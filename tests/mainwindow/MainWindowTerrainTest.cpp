@@ -196,7 +196,12 @@ protected:
         return ddt;
     }
 
-    QString modelFile(int trailIndex) const { return window.ficheroMDT(trail(trailIndex)->id); }
+    /// The model file of a trail, once the disk holds the model written last.
+    QString modelFile(int trailIndex)
+    {
+        window.esperarModeloEnDisco();
+        return window.ficheroMDT(trail(trailIndex)->id);
+    }
 
     void build() { choose(ID_DTM_RECALCULATEDTM); }
 
@@ -513,6 +518,7 @@ TEST_F(TerrainCommands, TheModelFileLiesUnderTheTrailFolderNamedAfterTheTrailFil
         trail(0)->id = c.id;
         EXPECT_EQ(window.ficheroMDT(c.id), c.expected);
         window.FicheroMDT(false, trail(0));
+        window.esperarModeloEnDisco();
         if (c.expected.isEmpty()) {
             EXPECT_EQ(window.stringEstado, "The DTM is not saved to disk because the Trail file, \".trl\", "
                                            "hasn't name. You must save the "
@@ -563,6 +569,7 @@ TEST_F(TerrainCommands, SeveralSelectedTrailsOrTheViewOffNeitherReadNorWriteAMod
         window.dft.verDatosMDT = true;
         c.prepare();
         window.FicheroMDT(false, trail(0));
+        window.esperarModeloEnDisco();
         EXPECT_FALSE(QFile::exists(file)) << c.what;
         window.FicheroMDT(true, trail(1));
         EXPECT_EQ(model().puntos.size(), points) << c.what;
