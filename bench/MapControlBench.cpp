@@ -7,6 +7,7 @@
 #include "bench/PeakMemory.h"
 #include "bench/Timing.h"
 #include "controls/GMapSendaro.h"
+#include "core/base/WorkerThreads.h"
 #include "core/settings/CDefectoSendaro.h"
 #include "tests/terrain/support/SampleTerrain.h"
 #include "trail/CLibreriaSendaro.h"
@@ -218,10 +219,13 @@ void addRecordedWalk(CLibreriaSendaro& lib, int index)
 /// 1,000 way points, against ten marked trails of 1,000,000 points in all; against converting the same
 /// 100,000 points to UTM with CGeoUTM and nothing more. With `othersDeleted` the nine other trails were
 /// deleted on the map, and the commit deletes them; otherwise the map did not show them, and they stay.
-/// What the edition does once when it begins, for the commit, is reported on its own.
+/// What the edition does once when it begins, for the commit, is reported on its own. With `threads` 1 the
+/// commit runs on one thread.
 void CommitEdition(benchmark::State& state)
 {
     const bool othersDeleted = state.range(0) != 0;
+    // 0: as many threads as the commit takes; 1: one thread, to see what the spread of its work gains.
+    WorkerThreads::setLimit(int(state.range(1)));
     Session session;
     session.showMap();
     std::vector<LatLng> edited;
@@ -287,14 +291,15 @@ void CommitEdition(benchmark::State& state)
     }
     state.counters["edited_points"] = kMarkedPointsPerTrail;
     state.counters["marked_points"] = double(kMarkedTrails) * kMarkedPointsPerTrail;
+    state.counters["threads"] = WorkerThreads::count();
+    WorkerThreads::setLimit(0);
 }
 
 } // namespace
 
 BENCHMARK(CommitEdition)
-    ->ArgName("othersDeleted")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"othersDeleted", "threads"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawTrails)->ArgName("zoomRutas")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

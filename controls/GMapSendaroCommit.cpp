@@ -4,6 +4,7 @@
 #include "controls/GMapSendaro.h"
 
 #include "controls/TrackPointIndex.h"
+#include "core/base/WorkerThreads.h"
 #include "core/language/LeeString.h"
 #include "core/settings/CDefectoSendaro.h"
 #include "platform/base/NumberText.h"
@@ -18,6 +19,9 @@
 #include <unordered_map>
 
 namespace {
+
+/// Below this many points a search stays on one thread: starting threads would cost more than they save.
+constexpr std::size_t kPointsPerThread = 4000;
 
 /// What a way-point marker stands for: a new way point, or the way point of a trail by their ids.
 struct MarkerTarget {
@@ -155,46 +159,71 @@ void GMapSendaro::saveEdition()
         else
             record->huso = CGeoUTM::DameHuso(points.front().lng);
         recordPositions.push_back({record, points});
-        _TRACKPOINT* point = CLibreriaSendaro::appendTrackPoints(record->trackPoints, int(points.size()));
-        for (const LatLng position : points) {
-            point->longitud = position.lng;
-            point->latitud = position.lat;
-            lib->utm.GeograficasUTM(position.lat, position.lng, point->x, point->y, record->huso, true);
-            modelElevation(*point);
-            point = point->siguiente;
-        }
     }
 
     // New points take what the GPS recorded at an old point that lies within the search radius.
     const double radius = dft->radioBusquedaCota;
     std::unique_ptr<TrackPointIndex> old = std::move(markedPoints_);
-    if (radius >= 0.0 && !(old && old->builtFrom(lib->rutas))) {
+    const bool searchNow = radius >= 0.0 && old && old->builtFrom(lib->rutas);
+    const auto inherit = [&](_TRACKPOINT& point) {
+        if (const _TRACKPOINT* nearest = old->nearest(point.x, point.y, radius)) {
+            point.zGPS = nearest->zGPS;
+            copyDateTime(point, *nearest);
+        }
+    };
+    // The markers' search needs only the positions that the records are made from, so its index is built
+    // beside their points.
+    std::optional<TrackPointIndex> byPosition;
+    const auto indexPositions = [&] {
+        if (!markers.empty())
+            byPosition.emplace(recordPositions);
+    };
+    WorkerThreads::together(indexPositions, [&] {
+        for (const auto& [record, positions] : recordPositions) {
+            // Each point is its own: its position, and what it inherits when the old points are indexed.
+            const std::int16_t zone = record->huso;
+            CLibreriaSendaro::appendTrackPoints(
+                record->trackPoints, positions.size(), [&](_TRACKPOINT& point, std::size_t i) {
+                    point.longitud = positions[i].lng;
+                    point.latitud = positions[i].lat;
+                    std::int16_t huso = zone;
+                    lib->utm.GeograficasUTM(point.latitud, point.longitud, point.x, point.y, huso, true);
+                    if (searchNow)
+                        inherit(point);
+                });
+        }
+    });
+    // The model's search goes on from the triangle of its last answer: one thread, in the points' order.
+    if (!model.triangulos.empty()) {
+        for (_RUTA& record : records) {
+            for (_TRACKPOINT& point : record.trackPoints)
+                modelElevation(point);
+        }
+    }
+
+    if (radius >= 0.0 && !searchNow) {
         // The edition began without an index, or the trails changed since: only the points that may lie
         // within the radius of a new one.
         TrackPointIndex::Box reach{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
                                    -std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+        std::vector<_TRACKPOINT*> made;
         for (const _RUTA& record : records) {
-            for (const _TRACKPOINT& point : record.trackPoints) {
+            for (_TRACKPOINT& point : record.trackPoints) {
                 reach.minX = std::min(reach.minX, point.x);
                 reach.minY = std::min(reach.minY, point.y);
                 reach.maxX = std::max(reach.maxX, point.x);
                 reach.maxY = std::max(reach.maxY, point.y);
+                made.push_back(&point);
             }
         }
         // A little more than the radius, so that no rounding leaves out a point that lies within it.
         const double margin = radius * 1.000001 + 1e-6;
         reach = {reach.minX - margin, reach.minY - margin, reach.maxX + margin, reach.maxY + margin};
         old = std::make_unique<TrackPointIndex>(lib->rutas, TrackPointIndex::Coordinates::Utm, reach);
-    }
-    if (radius >= 0.0) {
-        for (_RUTA& record : records) {
-            for (_TRACKPOINT& point : record.trackPoints) {
-                if (const _TRACKPOINT* nearest = old->nearest(point.x, point.y, radius)) {
-                    point.zGPS = nearest->zGPS;
-                    copyDateTime(point, *nearest);
-                }
-            }
-        }
+        WorkerThreads::forSlices(made.size(), kPointsPerThread, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i)
+                inherit(*made[i]);
+        });
     }
     old.reset(); // it points at track points that the merge frees
 
@@ -202,15 +231,13 @@ void GMapSendaro::saveEdition()
     for (_RUTA& record : records)
         record.marcada = true;
     if (!markers.empty()) {
-        // The records' points, read from the positions they were made from.
-        const TrackPointIndex byPosition(recordPositions);
         const QString newWayPointName = LeeString("New WayPoint");
         // The highest display number of each record's way points, to which only this loop adds.
         std::unordered_map<const _RUTA*, std::int32_t> highestNumbers;
         for (const auto& [marker, target] : markers) {
             // Where tracks are equally near, as two copies of one trail are, a way point stays with its own.
             const _RUTA* own = target.trailId ? trailWithId(records, *target.trailId) : nullptr;
-            _RUTA* to = byPosition.nearestTrail(marker->Position.lng, marker->Position.lat, own);
+            _RUTA* to = byPosition->nearestTrail(marker->Position.lng, marker->Position.lat, own);
             if (!to)
                 continue;
             _WAYPOINT* point = nullptr;

@@ -2,14 +2,19 @@
 
 #include "trail/CLibreriaSendaro.h"
 
+#include "core/base/WorkerThreads.h"
 #include "trail/TrailPoints.h"
 
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace {
 
 constexpr std::int32_t kNoNumber = -10000000;
+
+/// Below this many points a batch is made on one thread: starting threads would cost more than they save.
+constexpr std::size_t kPointsPerThread = 4000;
 
 /// The highest value of a field from `first` on; 0 when none is above `floor`.
 template <class Record, class Stored>
@@ -130,6 +135,55 @@ _TRACKPOINT* CLibreriaSendaro::appendTrackPoints(PointList<_TRACKPOINT>& list, i
         first = first ? first : added;
     }
     return first;
+}
+
+_TRACKPOINT* CLibreriaSendaro::appendTrackPoints(PointList<_TRACKPOINT>& list, std::size_t count,
+                                                 const std::function<void(_TRACKPOINT&, std::size_t)>& fill)
+{
+    if (count == 0)
+        return nullptr;
+    DateTimeText fecha;
+    DateTimeText hora;
+    CFechaHora::DameFechaHora(fecha, hora);
+    // The memory one record after another, as the list would take it; the records themselves are made where
+    // the work is spread.
+    std::vector<void*> memory;
+    memory.reserve(count);
+    try {
+        while (memory.size() < count)
+            memory.push_back(_TRACKPOINT::operator new(sizeof(_TRACKPOINT)));
+    } catch (...) {
+        for (void* record : memory)
+            _TRACKPOINT::operator delete(record);
+        throw;
+    }
+    const auto points = reinterpret_cast<_TRACKPOINT* const*>(memory.data());
+    // The ids that appending them one by one would give.
+    const std::int64_t highest = list.highestId();
+    const auto idOf = [highest](std::size_t i) {
+        return std::int32_t(
+            std::min<std::int64_t>(highest + std::int64_t(i) + 1, std::numeric_limits<std::int32_t>::max()));
+    };
+    try {
+        WorkerThreads::forSlices(count, kPointsPerThread, [&](std::size_t begin, std::size_t end) {
+            // All of a slice's points are made before any is filled, so that each is made whatever throws.
+            for (std::size_t i = begin; i < end; ++i) {
+                _TRACKPOINT* const point = ::new (memory[i]) _TRACKPOINT();
+                point->fecha = fecha;
+                point->hora = hora;
+                point->id = idOf(i);
+            }
+            for (std::size_t i = begin; i < end; ++i)
+                fill(*points[i], i);
+        });
+    } catch (...) {
+        for (std::size_t i = 0; i < count; ++i)
+            delete points[i];
+        throw;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        list.append(std::unique_ptr<_TRACKPOINT>(points[i]));
+    return points[0];
 }
 
 int CLibreriaSendaro::DameIndiceSegunRuta(const _RUTA* ruta) const

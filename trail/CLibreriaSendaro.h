@@ -71,6 +71,11 @@ public:
     /// and time of one reading of the clock, which can cost as much as making a point; the first of them,
     /// null for none.
     static _TRACKPOINT* appendTrackPoints(PointList<_TRACKPOINT>& list, int count);
+    /// The same, and each new point is then given to `fill` with its 0-based place among them, before it is
+    /// linked. Many points are made and filled on several threads at once, so `fill` may write only the
+    /// point it is given. When `fill` throws, no point is added.
+    static _TRACKPOINT* appendTrackPoints(PointList<_TRACKPOINT>& list, std::size_t count,
+                                          const std::function<void(_TRACKPOINT&, std::size_t)>& fill);
 
     /// Frees a record, a trail with its points, and returns the one that followed it.
     template <class List>

@@ -65,14 +65,20 @@ private:
 /// Base of the records that live in the arena. Under AddressSanitizer they stay on the heap, where it sees
 /// every leak and every use of a freed record.
 struct ArenaRecord {
-#ifndef __SANITIZE_ADDRESS__
     static void* operator new(std::size_t size)
     {
+#ifdef __SANITIZE_ADDRESS__
+        return ::operator new(size);
+#else
         return RecordArena::allocate(size);
+#endif
     }
     static void operator delete(void* record) noexcept
     {
+#ifdef __SANITIZE_ADDRESS__
+        ::operator delete(record);
+#else
         RecordArena::release(record);
-    }
 #endif
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "tests/controls/MapEditionFixture.h"
 
+#include "core/base/WorkerThreads.h"
 #include "core/language/CFicheroIdioma.h"
 #include "core/settings/CDirIni.h"
 #include "platform/base/NumberText.h"
@@ -489,6 +490,64 @@ TEST_F(MapEditionCommitTest, ANewTrailNeverTakesTheIdOfAnotherTrailsModelFile)
         EXPECT_EQ(lib.rutas.last()->id, c.id);
         EXPECT_EQ(lib.rutas.last()->numero, 3);
     }
+}
+
+TEST_F(MapEditionCommitTest, ALongEditIsSavedAlikeOnOneThreadAndOnSeveral)
+{
+    /// What the library holds after the commit, record by record.
+    struct Saved {
+        std::vector<_RUTA32> trails;
+        std::vector<std::vector<_TRACKPOINT32>> trackPoints;
+        std::vector<std::vector<_WAYPOINT32>> wayPoints;
+        bool operator==(const Saved&) const = default;
+    };
+    std::vector<Saved> saved;
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        lib.InicializarMemoria();
+        // Two recorded walks of some 3 m a step, long enough to be split between threads.
+        for (int trail = 0; trail < 2; ++trail) {
+            std::vector<LatLng> walk;
+            for (int i = 0; i < 9'000 + 1'000 * trail; ++i)
+                walk.push_back({40.0 + 3e-5 * i, -3.0 + 0.004 * trail + 0.001 * std::sin(1e-2 * i)});
+            _RUTA* ruta = addTrail(walk);
+            int i = 0;
+            for (_TRACKPOINT& point : ruta->trackPoints) {
+                std::int16_t huso = 0;
+                lib.utm.GeograficasUTM(point.latitud, point.longitud, point.x, point.y, huso, false);
+                ruta->huso = huso;
+                point.zGPS = 600.0 + 0.01 * i;
+                point.fecha = u"03/05/2021";
+                point.hora = formatText("%02d:%02d:%02d", i / 3600, i / 60 % 60, i % 60);
+                ++i;
+            }
+            wayPointAt(ruta, local(walk[walk.size() / 2]), "Fuente");
+        }
+        activeTrail = lib.rutas.first();
+        redraw();
+        press(EDIT_SELECT);
+        // Points where they were, 0.5 m and 5 m to the north: the first and the second inherit.
+        for (const auto& route : map.routeOverlay->Routes) {
+            std::vector<LatLng>& points = route->EditPoints();
+            for (std::size_t i = 0; i < points.size(); ++i)
+                points[i].lat += i % 3 == 1 ? 4.5e-6 : i % 3 == 2 ? 4.5e-5 : 0.0;
+        }
+        WorkerThreads::setLimit(threads);
+        saveTheEdition();
+        WorkerThreads::setLimit(0);
+
+        Saved now;
+        for (const _RUTA& ruta : lib.rutas) {
+            now.trails.push_back(ruta);
+            now.trackPoints.emplace_back(ruta.trackPoints.begin(), ruta.trackPoints.end());
+            now.wayPoints.emplace_back(ruta.wayPoints.begin(), ruta.wayPoints.end());
+        }
+        ASSERT_EQ(now.trails.size(), 2);
+        ASSERT_EQ(now.trackPoints[1].size(), 10'000);
+        EXPECT_EQ(now.trackPoints[1][3'001].zGPS, 630.01);
+        saved.push_back(std::move(now));
+    }
+    EXPECT_TRUE(saved[0] == saved[1]);
 }
 
 } // namespace

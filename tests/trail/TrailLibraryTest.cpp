@@ -1,9 +1,13 @@
 #include "tests/trail/TrailTest.h"
 
+#include "core/base/WorkerThreads.h"
+
 #include <QDir>
 
 #include <functional>
+#include <limits>
 #include <random>
+#include <stdexcept>
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -83,6 +87,68 @@ TEST_F(TrailLibrary, ANewIdAlwaysFollowsTheHighestInTheList)
             if (action < 70)
                 point->id = static_cast<int>(random() % 40) - 20;
         }
+    }
+}
+
+TEST_F(TrailLibrary, ABatchOfPointsIsWhatAppendingThemOneByOneGives)
+{
+    const struct {
+        std::vector<std::int32_t> ids; ///< of the points already in the list
+        std::size_t count;
+        int threads;
+    } cases[] = {
+        {{}, 3, 4},       {{4, 9, 2}, 10, 4},
+        {{5}, 30'000, 4}, // made on several threads
+        {{5}, 30'000, 1}, {{std::numeric_limits<std::int32_t>::max() - 2}, 9'000, 4}, // ids stop at the top
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ids.size() << " + " << c.count << " on " << c.threads);
+        WorkerThreads::setLimit(c.threads);
+        PointList<_TRACKPOINT> batch;
+        PointList<_TRACKPOINT> single;
+        for (const std::int32_t id : c.ids) {
+            lib.IncluyeDato(batch)->id = id;
+            lib.IncluyeDato(single)->id = id;
+        }
+        _TRACKPOINT* first = lib.appendTrackPoints(batch, c.count, [](_TRACKPOINT& point, std::size_t i) {
+            point.x = double(i);
+            point.marcado = true;
+        });
+        lib.appendTrackPoints(single, int(c.count));
+        WorkerThreads::setLimit(0);
+
+        ASSERT_EQ(batch.size(), single.size());
+        ASSERT_EQ(first, batch.at(int(c.ids.size())));
+        EXPECT_EQ(column(batch, &_TRACKPOINT::id), column(single, &_TRACKPOINT::id));
+        std::size_t i = 0;
+        for (const _TRACKPOINT* point = first; point; point = point->siguiente, ++i) {
+            ASSERT_EQ(point->x, double(i)) << i;
+            ASSERT_TRUE(point->marcado);
+            ASSERT_EQ(point->fecha, first->fecha);
+            ASSERT_EQ(point->hora, first->hora);
+        }
+        EXPECT_EQ(i, c.count);
+        // The list knows its highest id as if they had come one by one.
+        EXPECT_EQ(lib.IncluyeDato(batch)->id, lib.IncluyeDato(single)->id);
+    }
+}
+
+TEST_F(TrailLibrary, ABatchWhoseFillingFailsAddsNothing)
+{
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        WorkerThreads::setLimit(threads);
+        PointList<_TRACKPOINT> list;
+        lib.IncluyeDato(list);
+        EXPECT_THROW(lib.appendTrackPoints(list, 20'000,
+                                           [](_TRACKPOINT&, std::size_t i) {
+                                               if (i == 15'000)
+                                                   throw std::runtime_error("no position");
+                                           }),
+                     std::runtime_error);
+        WorkerThreads::setLimit(0);
+        EXPECT_EQ(list.size(), 1);
+        EXPECT_EQ(lib.IncluyeDato(list)->id, 2);
     }
 }
 
