@@ -181,8 +181,9 @@ _TRACKPOINT* CLibreriaSendaro::appendTrackPoints(PointList<_TRACKPOINT>& list, s
             delete points[i];
         throw;
     }
-    for (std::size_t i = 0; i < count; ++i)
-        list.append(std::unique_ptr<_TRACKPOINT>(points[i]));
+    list.append(std::span(points, count), [](std::size_t size, auto&& link) {
+        WorkerThreads::forSlices(size, kPointsPerThread, link);
+    });
     return points[0];
 }
 

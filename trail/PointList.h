@@ -3,7 +3,9 @@
 #include "core/base/LinkedList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <span>
 
 /// Ids at or below this value do not count when the highest one is looked for.
 inline constexpr std::int32_t kNoId = -100000000;
@@ -37,6 +39,30 @@ public:
     }
 
     Point* append(std::unique_ptr<Point> point) { return insertBefore(nullptr, std::move(point)); }
+
+    /// Links `points`, each made by new, in their order at the end, as appending them one by one would:
+    /// see LinkedList::append.
+    template <class ForSlices>
+    void append(std::span<Point* const> points, ForSlices&& forSlices)
+    {
+        if (points.empty())
+            return;
+        // Of the points added one by one, the last is the newest and all the others are settled.
+        std::atomic<std::int32_t> settled = highestKnownId();
+        List::append(points, [&](std::size_t total, auto&& link) {
+            forSlices(total, [&](std::size_t from, std::size_t to) {
+                link(from, to);
+                std::int32_t highest = kNoId;
+                for (std::size_t i = from; i < std::min(to, total - 1); ++i)
+                    highest = std::max(highest, points[i]->id);
+                for (std::int32_t seen = settled;
+                     highest > seen && !settled.compare_exchange_weak(seen, highest);) {
+                }
+            });
+        });
+        ids_.settled = settled;
+        ids_.newest = points.back();
+    }
 
     Point* erase(Point* point)
     {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <utility>
 
 /// The links of a list record. Copying a record never copies its place in a list.
@@ -86,6 +87,26 @@ public:
     }
 
     Record* append(std::unique_ptr<Record> record) { return insertBefore(nullptr, std::move(record)); }
+
+    /// Links `records`, each made by new, in their order at the end; the list takes them over.
+    /// `forSlices(size, work)` runs `work(begin, end)` on slices of them that together cover them once,
+    /// perhaps on several threads at once: each slice writes only the links of its own records.
+    template <class ForSlices>
+    void append(std::span<Record* const> records, ForSlices&& forSlices)
+    {
+        if (records.empty())
+            return;
+        const std::size_t count = records.size();
+        forSlices(count, [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                records[i]->anterior = i > 0 ? records[i - 1] : nullptr;
+                records[i]->siguiente = i + 1 < count ? records[i + 1] : nullptr;
+            }
+        });
+        join(last_, records.front());
+        last_ = records.back();
+        size_ += int(count);
+    }
 
     /// Links every record of `from`, in its order, before `next`, a record of this list, or at the end when
     /// `next` is null. `from` is left empty.

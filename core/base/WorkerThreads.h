@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <system_error>
@@ -19,36 +20,41 @@ public:
 
     /// Runs `work(begin, end)` on contiguous slices of [0, size) that together cover it once, on up to
     /// count() threads, each slice at least `minimumSlice` long (so small work stays on the calling thread),
-    /// and returns when all are done. The first exception thrown by a slice is thrown again here.
+    /// and returns when all are done. There are a few slices for each thread, which take the next one left
+    /// when they finish theirs, so that a thread slowed down by others' work holds up little. The first
+    /// exception thrown by a slice is thrown again here.
     template <class Work>
     static void forSlices(std::size_t size, std::size_t minimumSlice, Work&& work)
     {
-        const std::size_t slices =
-            std::clamp<std::size_t>(size / std::max<std::size_t>(minimumSlice, 1), 1, std::size_t(count()));
-        if (slices == 1) {
+        const std::size_t most = size / std::max<std::size_t>(minimumSlice, 1);
+        const std::size_t threads = std::clamp<std::size_t>(most, 1, std::size_t(count()));
+        if (threads == 1) {
             if (size > 0)
                 work(std::size_t{0}, size);
             return;
         }
+        const std::size_t slices = std::min(most, threads * kSlicesPerThread);
         std::vector<std::exception_ptr> failures(slices);
-        const auto run = [&](std::size_t slice) {
-            try {
-                work(size * slice / slices, size * (slice + 1) / slices);
-            } catch (...) {
-                failures[slice] = std::current_exception();
+        std::atomic<std::size_t> next = 0;
+        const auto run = [&] {
+            for (std::size_t slice; (slice = next.fetch_add(1, std::memory_order_relaxed)) < slices;) {
+                try {
+                    work(size * slice / slices, size * (slice + 1) / slices);
+                } catch (...) {
+                    failures[slice] = std::current_exception();
+                }
             }
         };
         {
-            std::vector<std::jthread> threads;
-            threads.reserve(slices - 1);
-            for (std::size_t slice = 1; slice < slices; ++slice) {
-                try {
-                    threads.emplace_back(run, slice);
-                } catch (const std::system_error&) {
-                    run(slice); // no thread to be had: this one does it
-                }
+            std::vector<std::jthread> helpers;
+            helpers.reserve(threads - 1);
+            try {
+                while (helpers.size() < threads - 1)
+                    helpers.emplace_back(run);
+            } catch (const std::system_error&) {
+                // Fewer threads to be had: those there are take the slices.
             }
-            run(0);
+            run();
         }
         rethrowFirst(failures);
     }
@@ -82,5 +88,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kSlicesPerThread = 4;
+
     static void rethrowFirst(const std::vector<std::exception_ptr>& failures);
 };

@@ -1,6 +1,10 @@
 #include "core/base/LinkedList.h"
 #include "tests/support/TestSupport.h"
 
+#include <span>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Letter : ListLinks<Letter> {
@@ -52,4 +56,37 @@ TEST(LinkedList, StaysConsistentThroughEveryEdit)
     list = std::move(other);
     EXPECT_EQ(spell(list), "a");
     EXPECT_EQ(spell(other), "");
+}
+
+TEST(LinkedList, TakesOverARunOfRecordsLinkedInSlices)
+{
+    const struct {
+        std::string before;
+        std::string run;
+        std::size_t slice;
+    } cases[] = {
+        {"", "a", 1}, {"", "abcdefg", 3}, {"xy", "abcdefg", 2}, {"xy", "", 2}, {"x", "abcdefg", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before + "+" + c.run);
+        LinkedList<Letter> list;
+        for (const char letter : c.before)
+            list.append(std::make_unique<Letter>(letter));
+        std::vector<Letter*> run;
+        for (const char letter : c.run)
+            run.push_back(new Letter(letter));
+        std::vector<std::pair<std::size_t, std::size_t>> slices;
+        // The slices in reverse order, as threads may finish.
+        list.append(std::span<Letter* const>(run), [&](std::size_t size, auto&& link) {
+            for (std::size_t end = size; end > 0;) {
+                const std::size_t begin = end - std::min(end, c.slice);
+                link(begin, end);
+                slices.emplace_back(begin, std::exchange(end, begin));
+            }
+        });
+        EXPECT_EQ(spell(list), c.before + c.run);
+        EXPECT_EQ(slices.size(), (c.run.size() + c.slice - 1) / c.slice);
+        list.append(std::make_unique<Letter>('z'));
+        EXPECT_EQ(spell(list), c.before + c.run + "z");
+    }
 }

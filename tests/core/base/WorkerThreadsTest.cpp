@@ -2,6 +2,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -24,13 +25,13 @@ TEST(WorkerThreads, SlicesCoverTheWorkOnceInContiguousPieces)
         int threads;
         std::size_t slices;
     } cases[] = {
-        {0, 10, 4, 0},    // nothing to do: not even called
-        {9, 10, 4, 1},    // less than a slice: the calling thread
-        {40, 10, 4, 4},   //
-        {39, 10, 4, 3},   // only whole minimum slices
-        {1001, 10, 4, 4}, // uneven shares
-        {1000, 10, 1, 1}, // one thread
-        {7, 0, 8, 7},     // no minimum: one item each at most
+        {0, 10, 4, 0},     // nothing to do: not even called
+        {9, 10, 4, 1},     // less than a slice: the calling thread
+        {40, 10, 4, 4},    //
+        {39, 10, 4, 3},    // only whole minimum slices
+        {1001, 10, 4, 16}, // a few for each thread, of uneven lengths
+        {1000, 10, 1, 1},  // one thread
+        {7, 0, 8, 7},      // no minimum: one item each at most
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " by " << c.minimumSlice << " on " << c.threads);
@@ -57,13 +58,20 @@ TEST(WorkerThreads, SlicesCoverTheWorkOnceInContiguousPieces)
 
 TEST(WorkerThreads, RunsSlicesOnSeveralThreads)
 {
+    // Each slice waits for the others to start: only three threads at once get past it.
     const ThreadLimit limit(3);
+    std::atomic<int> started = 0;
     std::mutex guard;
     std::vector<std::thread::id> threads;
     WorkerThreads::forSlices(3, 1, [&](std::size_t, std::size_t) {
+        ++started;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (started < 3 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
         const std::scoped_lock lock(guard);
         threads.push_back(std::this_thread::get_id());
     });
+    EXPECT_EQ(started, 3);
     std::ranges::sort(threads);
     EXPECT_EQ(std::ranges::unique(threads).begin() - threads.begin(), 3);
     EXPECT_EQ(WorkerThreads::count(), 3);
