@@ -5,8 +5,11 @@
 #include "core/base/WorkerThreads.h"
 #include "trail/TrailPoints.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <new>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -261,28 +264,81 @@ void CLibreriaSendaro::CalcularCotasRutasMarcadas(bool tiemposTambien)
 
 void CLibreriaSendaro::fillElevations(_RUTA& ruta, bool withTimes)
 {
-    std::vector<double> remaining;
-    // Each turn takes one run of unknown points: from `first` up to `after`, the next known point.
-    for (_TRACKPOINT* first = ruta.trackPoints.first(); first;) {
-        _TRACKPOINT* after = first;
-        while (after && after->zGPS == 0.0)
-            after = after->siguiente;
-        const _TRACKPOINT* before = first->anterior;
-        if (!before && !after)
-            return;
-
-        if (before && after && first != after)
-            interpolateElevations(*before, *after, remaining);
-        for (_TRACKPOINT* point = first; point != after; point = point->siguiente) {
-            if (!before)
-                point->zGPS = after->zGPS;
-            else if (!after)
-                point->zGPS = extrapolatedElevation(*point);
-            if (withTimes)
-                copyDateTime(*point, before ? *before : *after);
+    const std::size_t count = std::size_t(ruta.trackPoints.size());
+    if (count < 2 * kPointsPerThread || WorkerThreads::count() == 1) {
+        std::vector<double> remaining;
+        // Each turn takes one run of unknown points: from `first` up to `after`, the next known point.
+        for (_TRACKPOINT* first = ruta.trackPoints.first(); first;) {
+            _TRACKPOINT* after = first;
+            while (after && after->zGPS == 0.0)
+                after = after->siguiente;
+            if (!fillRun(first, after, withTimes, remaining))
+                return;
+            first = after ? after->siguiente : nullptr;
         }
-        first = after ? after->siguiente : nullptr;
+        return;
     }
+
+    // The same runs, each filled by the slice where it begins: a run between two known points reads only
+    // them and its own points, and the slices read which points were known before any was filled. The run
+    // after the last known point continues the slope of the points before it, which the run before may have
+    // filled, so it comes last, as it does in the walk.
+    std::vector<_TRACKPOINT*> points;
+    points.reserve(count);
+    for (_TRACKPOINT& point : ruta.trackPoints)
+        points.push_back(&point);
+    std::vector<std::uint8_t> known(count);
+    WorkerThreads::forSlices(count, kPointsPerThread, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            known[i] = points[i]->zGPS != 0.0;
+    });
+    const auto lastKnown = std::ranges::find(known | std::views::reverse, 1);
+    if (lastKnown == known.rend())
+        return;                                                         // nothing to fill from
+    const std::size_t trailing = std::size_t(known.rend() - lastKnown); // the first point after it
+    WorkerThreads::forSlices(count, kPointsPerThread, [&](std::size_t begin, std::size_t end) {
+        std::vector<double> remaining;
+        std::size_t i = begin;
+        if (i > 0 && !known[i - 1]) {
+            while (i < count && !known[i])
+                ++i; // the end of a run that began before
+        }
+        while (i < end) {
+            if (known[i]) {
+                ++i;
+                continue;
+            }
+            std::size_t after = i;
+            while (after < count && !known[after])
+                ++after;
+            if (after < count)
+                fillRun(points[i], points[after], withTimes, remaining);
+            i = after;
+        }
+    });
+    if (trailing < count) {
+        std::vector<double> remaining;
+        fillRun(points[trailing], nullptr, withTimes, remaining);
+    }
+}
+
+bool CLibreriaSendaro::fillRun(_TRACKPOINT* first, const _TRACKPOINT* after, bool withTimes,
+                               std::vector<double>& remaining)
+{
+    const _TRACKPOINT* before = first->anterior;
+    if (!before && !after)
+        return false;
+    if (before && after && first != after)
+        interpolateElevations(*before, *after, remaining);
+    for (_TRACKPOINT* point = first; point != after; point = point->siguiente) {
+        if (!before)
+            point->zGPS = after->zGPS;
+        else if (!after)
+            point->zGPS = extrapolatedElevation(*point);
+        if (withTimes)
+            copyDateTime(*point, before ? *before : *after);
+    }
+    return true;
 }
 
 bool CLibreriaSendaro::InsertarNuevosWayPoints(_RUTA* ruta, const _WAYPOINT* first)

@@ -229,6 +229,10 @@ public:
 
 private:
     static void fillElevations(_RUTA& ruta, bool withTimes);
+    /// Fills the unknown points from `first` up to `after`, the next known point (null: none), from the
+    /// known points around them; false when there is none on either side.
+    static bool fillRun(_TRACKPOINT* first, const _TRACKPOINT* after, bool withTimes,
+                        std::vector<double>& remaining);
 
     /// The highest trail id read or handed out since the library was emptied. Trails are made in outside
     /// lists too, so it belongs to the library and not to any list.

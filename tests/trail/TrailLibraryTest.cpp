@@ -1,6 +1,7 @@
 #include "tests/trail/TrailTest.h"
 
 #include "core/base/WorkerThreads.h"
+#include "platform/base/NumberText.h"
 
 #include <QDir>
 
@@ -423,6 +424,48 @@ TEST_F(TrailLibrary, FillsUnknownElevations)
                     testing::Pointwise(testing::DoubleNear(1e-9), c.after))
             << c.name;
         EXPECT_EQ(column(unmarked->trackPoints, &_TRACKPOINT::zGPS), c.before) << c.name;
+    }
+}
+
+TEST_F(TrailLibrary, LongTrailsAreFilledAlikeOnOneThreadAndOnSeveral)
+{
+    // Which points are unknown, by their place in a trail of 20,000.
+    const struct {
+        const char* what;
+        std::function<bool(int)> unknown;
+    } cases[] = {
+        {"runs of every length, across any slice",
+         [](int i) { return (i * 7919 % 1000) < 300 || (i / 500) % 9 == 4; }},
+        {"an unknown start and end", [](int i) { return i < 4100 || i > 15'000; }},
+        // The last run continues the slope of a point that the run before it fills, in another slice.
+        {"the last run after a point filled before it", [](int i) { return i == 15'998 || i >= 16'000; }},
+        {"every other point", [](int i) { return i % 2 == 0; }},
+        {"all unknown", [](int) { return true; }},
+        {"all known", [](int) { return false; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<_TRACKPOINT32>> filled;
+        for (const int threads : {1, 4}) {
+            lib.InicializarMemoria();
+            _RUTA* ruta = addTrail();
+            for (int i = 0; i < 20'000; ++i) {
+                _TRACKPOINT* point = lib.IncluyeDato(ruta->trackPoints);
+                point->x = 3.0 * i + std::sin(0.01 * i);
+                point->y = 2.0 * std::cos(0.003 * i) * i;
+                point->zGPS = c.unknown(i) ? 0.0 : 500.0 + 0.1 * (i % 777);
+                point->hora = formatText("%1d", i);
+            }
+            WorkerThreads::setLimit(threads);
+            lib.CalcularCotasRutasMarcadas(true);
+            WorkerThreads::setLimit(0);
+            filled.emplace_back(ruta->trackPoints.begin(), ruta->trackPoints.end());
+        }
+        EXPECT_TRUE(filled[0] == filled[1]);
+        bool anyKnown = false;
+        for (int i = 0; i < 20'000; ++i)
+            anyKnown = anyKnown || !c.unknown(i);
+        EXPECT_EQ(std::ranges::count(filled[0], 0.0, &_TRACKPOINT32::zGPS), anyKnown ? 0 : 20'000);
     }
 }
 
