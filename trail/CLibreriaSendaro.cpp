@@ -125,19 +125,7 @@ _WAYPOINT* CLibreriaSendaro::IncluyeDato(PointList<_WAYPOINT>& list, _WAYPOINT* 
 
 _TRACKPOINT* CLibreriaSendaro::appendTrackPoints(PointList<_TRACKPOINT>& list, int count)
 {
-    DateTimeText fecha;
-    DateTimeText hora;
-    CFechaHora::DameFechaHora(fecha, hora);
-    _TRACKPOINT* first = nullptr;
-    for (int i = 0; i < count; ++i) {
-        auto point = std::make_unique<_TRACKPOINT>();
-        point->fecha = fecha;
-        point->hora = hora;
-        point->id = successor(list.highestId());
-        _TRACKPOINT* const added = list.append(std::move(point));
-        first = first ? first : added;
-    }
-    return first;
+    return appendTrackPoints(list, std::size_t(std::max(count, 0)), [](_TRACKPOINT&, std::size_t) {});
 }
 
 _TRACKPOINT* CLibreriaSendaro::appendTrackPoints(PointList<_TRACKPOINT>& list, std::size_t count,

@@ -98,9 +98,11 @@ TEST_F(TrailLibrary, ABatchOfPointsIsWhatAppendingThemOneByOneGives)
         std::size_t count;
         int threads;
     } cases[] = {
-        {{}, 3, 4},       {{4, 9, 2}, 10, 4},
-        {{5}, 30'000, 4}, // made on several threads
-        {{5}, 30'000, 1}, {{std::numeric_limits<std::int32_t>::max() - 2}, 9'000, 4}, // ids stop at the top
+        {{}, 3, 4},                                                 // a few, on the calling thread
+        {{4, 9, 2}, 10, 4},                                         // after the highest id, not the last
+        {{5}, 30'000, 4},                                           // made on several threads
+        {{5}, 30'000, 1},                                           // and on one
+        {{std::numeric_limits<std::int32_t>::max() - 2}, 9'000, 4}, // ids stop at the top
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ids.size() << " + " << c.count << " on " << c.threads);
@@ -115,7 +117,8 @@ TEST_F(TrailLibrary, ABatchOfPointsIsWhatAppendingThemOneByOneGives)
             point.x = double(i);
             point.marcado = true;
         });
-        lib.appendTrackPoints(single, int(c.count));
+        for (std::size_t i = 0; i < c.count; ++i)
+            lib.IncluyeDato(single);
         WorkerThreads::setLimit(0);
 
         ASSERT_EQ(batch.size(), single.size());
