@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,9 @@
 class ByteWriter {
 public:
     explicit ByteWriter(const QString& path);
+    ~ByteWriter();
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
 
     bool isOpen() const { return file_.isOpen(); }
 
@@ -31,11 +35,7 @@ public:
     }
 
     /// Hands every byte written so far to the system; false once any of them could not be written.
-    [[nodiscard]] bool flushBuffer()
-    {
-        flush();
-        return good_;
-    }
+    [[nodiscard]] bool flushBuffer();
 
     /// True when every byte is in the file at `path`; otherwise the previous file is left as it was.
     [[nodiscard]] bool commit();
@@ -50,7 +50,15 @@ private:
         return buffer_.data() + std::exchange(used_, used_ + size);
     }
 
-    void flush();
+    /// Hands the buffer over: to the thread that writes a long file, or, for the last bytes of a short one,
+    /// straight to the system.
+    void flush(bool last = false);
+    /// Waits until the thread that writes has written every buffer handed over, and ends it.
+    void drain();
+    /// The system's write; on the thread that writes, when there is one.
+    void writeOut(const std::byte* data, std::size_t size);
+
+    class Background;
 
     QSaveFile file_;
     std::vector<std::byte> buffer_;
@@ -58,4 +66,5 @@ private:
     qint64 written_ = 0;
     qint64 startedUpTo_ = 0; ///< The disk has been asked to write the file up to here.
     bool good_;
+    std::unique_ptr<Background> background_; ///< last: it ends before what it writes
 };

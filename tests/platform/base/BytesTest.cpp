@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <string>
+
 TEST(Bytes, ValuesThatStraddleTheBuffersComeBackAndTheEndIsDetected)
 {
     const QTemporaryDir folder;
@@ -34,14 +37,37 @@ TEST(Bytes, ValuesThatStraddleTheBuffersComeBackAndTheEndIsDetected)
     EXPECT_EQ(tooLong, 9);
 }
 
+TEST(Bytes, AFileOfManyBuffersIsWrittenInItsOrder)
+{
+    // Past the first buffer a thread of its own writes; texts longer than a buffer, and more bytes after the
+    // writer was flushed, take the same way.
+    const QTemporaryDir folder;
+    ByteWriter writer(folder.filePath("f"));
+    QByteArray expected;
+    const auto add = [&](const std::string& text) {
+        writer.writeText(text);
+        expected.append(text.data(), qsizetype(text.size()));
+    };
+    for (int i = 0; i < 300'000; ++i)
+        add(std::to_string(i) + ',');
+    add(std::string(3'000'000, 'x'));
+    ASSERT_TRUE(writer.flushBuffer());
+    for (int i = 0; i < 300'000; ++i)
+        add(std::to_string(-i));
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(readFile(folder.filePath("f")), expected);
+}
+
 TEST(Bytes, AFailedWriteLeavesTheOldFileAndNothingElse)
 {
     const QTemporaryDir folder;
     writeFile(folder.filePath("f"), "good");
-    for (const std::size_t size : {100, 1'000'000}) {
+    for (const std::size_t size : {100, 1'000'000, 5'000'000}) {
         const FileSizeLimit limit(50);
         ByteWriter writer(folder.filePath("f"));
-        writer.writeText(std::string(size, 'x'));
+        // In pieces, so that a long file fills several buffers.
+        for (std::size_t done = 0; done < size; done += 65'536)
+            writer.writeText(std::string(std::min<std::size_t>(size - done, 65'536), 'x'));
         EXPECT_FALSE(writer.commit());
     }
     EXPECT_EQ(readFile(folder.filePath("f")), "good");
